@@ -1,0 +1,31 @@
+# The front door. Each target installs the packages it lacks, configures, builds and runs.
+
+JOBS ?= $(shell nproc)
+
+BUILD_PACKAGES := cmake ninja-build g++ libpugixml-dev libdeflate-dev libre2-dev
+TEST_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev llvm libgtest-dev libgmock-dev zlib1g-dev
+LINT_PACKAGES := $(TEST_PACKAGES) clang-format clang-tidy
+
+SOURCES = $(shell find $(wildcard platform interfaces suite module examples bench tests) -name '*.h' -o -name '*.cpp')
+
+.PHONY: test lint format clean
+.NOTPARALLEL:
+
+test:
+	@tools/need-packages $(TEST_PACKAGES)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+lint:
+	@tools/need-packages $(LINT_PACKAGES)
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset test
+	run-clang-tidy -quiet -j $(JOBS) -p build/test
+
+format:
+	@tools/need-packages clang-format
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build

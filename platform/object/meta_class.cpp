@@ -1,0 +1,56 @@
+#include "platform/object/meta_class.h"
+
+#include "platform/object/modeler.h"
+
+using qrv::internal::Modeler;
+
+bool ZEKMetaClass::IsAKindOf(std::string_view name) const {
+  return name_ == name || (base_ != nullptr && base_->IsAKindOf(name));
+}
+
+bool ZEKMetaClass::IsAKindOf(const ZEKMetaClass* other) const {
+  return this == other || (base_ != nullptr && base_->IsAKindOf(other));
+}
+
+void ZEKMetaClass::SetExtensionOf(const ZEKMetaClass* late_type) {
+  const qrv::internal::om_guard guard;
+  late_types_.push_back(late_type);
+  if (kind_ != ENUMTypeOfClass::Component) Modeler::Instance().ForgetBindingTables();
+}
+
+namespace qrv::internal {
+
+om_guard::om_guard() { Modeler::Instance().lock.lock(); }
+om_guard::~om_guard() { Modeler::Instance().lock.unlock(); }
+
+ZEKMetaClass* fct_FindMetaObject(std::string_view name) {
+  const om_guard guard;
+  return &Modeler::Instance().Find(name);
+}
+
+ZEKMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, const ZEKMetaClass* base,
+                                     std::initializer_list<const char*> late_types, const char* module,
+                                     std::size_t size) {
+  const om_guard guard;
+  ZEKMetaClass* meta = fct_FindMetaObject(name);
+  if (!Modeler::Define(*meta, meta->GetClassId(), kind, base, module, size)) return meta;
+  for (const char* late_type : late_types) meta->SetExtensionOf(fct_FindMetaObject(late_type));
+  if (late_types.size() == 0) meta->SetExtensionOf(meta);
+  return meta;
+}
+
+ZEKMetaClass* fct_InitMetaObjectItf(const IID& iid, const ZEKMetaClass* base, const char* name, const char* framework) {
+  const om_guard guard;
+  ZEKMetaClass* meta = fct_FindMetaObject(name);
+  Modeler::Define(*meta, iid, ENUMTypeOfClass::Interface, base, framework, 0);
+  return meta;
+}
+
+ZEKMetaClass* Tie_InitMetaObject(const ZEKMetaClass* interface, const ZEKMetaClass* bound_class, ENUMTypeOfClass kind) {
+  const om_guard guard;
+  ZEKMetaClass* meta = fct_FindMetaObject(std::string("TIE") + interface->IsA() + bound_class->IsA());
+  Modeler::Define(*meta, interface->GetClassId(), kind, interface, bound_class->GetFramework(), 0);
+  return meta;
+}
+
+}  // namespace qrv::internal

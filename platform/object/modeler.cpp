@@ -1,0 +1,107 @@
+#include "platform/object/modeler.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/foundation/log.h"
+
+namespace qrv::internal {
+namespace {
+
+int Never(ZEKBaseUnknown* /*object*/, const IID& /*iid*/) { return 0; }
+
+bool Serves(const ZEKMetaClass& bound_class, const ZEKMetaClass* late_type) {
+  if (bound_class.GetTypeOfClass() == ENUMTypeOfClass::Component) return &bound_class == late_type;
+  const auto& late_types = bound_class.GetLateTypes();
+  return std::find(late_types.begin(), late_types.end(), late_type) != late_types.end();
+}
+
+}  // namespace
+
+BindingTable::BindingTable(const std::vector<Binding>& bindings) : slots_(std::bit_ceil(3 * bindings.size() + 1)) {
+  for (const Binding& binding : bindings) slots_[SlotOf(binding.iid)] = binding;
+}
+
+Modeler& Modeler::Instance() {
+  // Never destroyed: objects that end during the exit of the process still need their metaobjects.
+  static auto* const modeler = new Modeler;
+  return *modeler;
+}
+
+ZEKMetaClass& Modeler::Find(std::string_view name) {
+  auto found = classes_.find(name);
+  if (found == classes_.end()) found = classes_.emplace(name, new ZEKMetaClass(name)).first;
+  return *found->second;
+}
+
+bool Modeler::Define(ZEKMetaClass& meta, const IID& id, ENUMTypeOfClass kind, const ZEKMetaClass* base,
+                     const char* framework, std::size_t size) {
+  if (meta.kind_ != ENUMTypeOfClass::Undefined) return false;
+  meta.id_ = id;
+  meta.kind_ = kind;
+  meta.base_ = base;
+  meta.framework_ = framework;
+  meta.size_ = size;
+  return true;
+}
+
+void Modeler::ForgetBindingTables() {
+  for (const ZEKMetaClass* object_class : classes_with_table_) object_class->bindings_.store(nullptr);
+  classes_with_table_.clear();
+}
+
+void Modeler::RunRegistrations() {
+  const om_guard guard;
+  if (registering_) return;
+  registering_ = true;
+  // The flag stays up while the tables run, so that other threads wait for the lock instead of seeing half of one.
+  do {
+    std::vector<const ZEKOMModule*> modules;
+    for (auto* module = ZEKOMModule::GetLast(); module != last_registered_; module = module->GetPrevious()) {
+      modules.insert(modules.begin(), module);
+    }
+    for (const ZEKOMModule* module : modules) {
+      for (const ZEKOMRegistration* entry = module->GetInfo().begin; entry != module->GetInfo().end; ++entry) {
+        if (*entry != nullptr) (*entry)();
+      }
+      last_registered_ = module;
+    }
+    has_new_modules_.store(false);
+  } while (ZEKOMModule::GetLast() != last_registered_);
+  registering_ = false;
+}
+
+ZEKConditionFunction Modeler::ConditionFor(const ZEKMetaClass& object_class, const ZEKBindingEntry& entry) const {
+  for (const NamedCondition& named : conditions) {
+    if (named.iid != entry.interface->GetClassId() || !object_class.IsAKindOf(named.late_type)) continue;
+    if (void* function = ZEKFindModuleSymbol(named.module, named.function)) {
+      return reinterpret_cast<ZEKConditionFunction>(function);
+    }
+    ZEKErrorLog("No condition function " + named.function + " in " + named.module + "\n");
+    return Never;
+  }
+  return entry.condition;
+}
+
+const BindingTable& Modeler::BuildBindings(const ZEKMetaClass& object_class) {
+  const om_guard guard;
+  if (const BindingTable* built = object_class.bindings_.load()) return *built;
+
+  std::vector<const ZEKMetaClass*> bases_first;
+  for (auto* level = &object_class; level != nullptr; level = level->GetBase()) {
+    bases_first.insert(bases_first.begin(), level);
+  }
+  std::vector<BindingTable::Binding> offered;
+  for (const ZEKMetaClass* level : bases_first) {
+    for (const ZEKBindingEntry& entry : bindings) {
+      if (!Serves(*entry.bound_class, level)) continue;
+      offered.push_back({entry.interface->GetClassId(), entry.creator, ConditionFor(object_class, entry)});
+    }
+  }
+  const BindingTable& table = *tables_.emplace_back(std::make_unique<BindingTable>(offered));
+  object_class.bindings_.store(&table, std::memory_order_release);
+  classes_with_table_.push_back(&object_class);
+  return table;
+}
+
+}  // namespace qrv::internal

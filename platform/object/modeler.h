@@ -1,0 +1,92 @@
+// The state behind metaobjects and the dictionary. Only the sources of this folder include it.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/object/dictionary.h"
+#include "platform/object/module.h"
+
+namespace qrv::internal {
+
+/// The bindings of one class by interface identifier. It never changes, so a query reads it without a lock.
+class BindingTable {
+ public:
+  struct Binding {
+    IID iid;
+    ZEKBindingCreator creator = nullptr;
+    ZEKConditionFunction condition = nullptr;
+  };
+
+  /// Of two bindings of one interface, the later holds.
+  explicit BindingTable(const std::vector<Binding>& bindings);
+
+  const Binding* Find(const IID& iid) const {
+    const Binding& slot = slots_[SlotOf(iid)];
+    return slot.creator != nullptr ? &slot : nullptr;
+  }
+
+ private:
+  std::size_t SlotOf(const IID& iid) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = (iid.Data1 ^ iid.Data3) & mask;
+    while (slots_[at].creator != nullptr && slots_[at].iid != iid) at = (at + 1) & mask;
+    return at;
+  }
+
+  std::vector<Binding> slots_;
+};
+
+/// Every member but the static ones is used under the initialisation lock.
+class Modeler {
+ public:
+  struct NamedCondition {
+    const ZEKMetaClass* late_type;
+    IID iid;
+    std::string module;
+    std::string function;
+  };
+
+  static Modeler& Instance();
+  static void NoteNewModule() { has_new_modules_.store(true); }
+  static void RegisterNewModules() {
+    if (has_new_modules_.load(std::memory_order_acquire)) Instance().RunRegistrations();
+  }
+  static const BindingTable& BindingsOf(const ZEKMetaClass& object_class) {
+    RegisterNewModules();
+    const BindingTable* table = object_class.bindings_.load(std::memory_order_acquire);
+    return table != nullptr ? *table : Instance().BuildBindings(object_class);
+  }
+
+  ZEKMetaClass& Find(std::string_view name);
+  /// Completes the metaobject; false when it was defined before.
+  static bool Define(ZEKMetaClass& meta, const IID& id, ENUMTypeOfClass kind, const ZEKMetaClass* base,
+                     const char* framework, std::size_t size);
+  /// Makes the next query of every class see the dictionary as it is now.
+  void ForgetBindingTables();
+
+  std::recursive_mutex lock;
+  std::vector<ZEKBindingEntry> bindings;
+  std::vector<NamedCondition> conditions;
+  std::vector<std::pair<IID, const ZEKMetaClass*>> interfaces;
+  std::map<std::string, ZEKComponentCreator, std::less<>> creators;
+
+ private:
+  void RunRegistrations();
+  const BindingTable& BuildBindings(const ZEKMetaClass& object_class);
+  ZEKConditionFunction ConditionFor(const ZEKMetaClass& object_class, const ZEKBindingEntry& entry) const;
+
+  static inline constinit std::atomic<bool> has_new_modules_{false};
+  const ZEKOMModule* last_registered_ = nullptr;
+  bool registering_ = false;
+  std::map<std::string, std::unique_ptr<ZEKMetaClass>, std::less<>> classes_;
+  std::vector<const ZEKMetaClass*> classes_with_table_;
+  // Outdated tables stay: another thread may still be reading one.
+  std::vector<std::unique_ptr<BindingTable>> tables_;
+};
+
+}  // namespace qrv::internal
