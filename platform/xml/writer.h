@@ -1,0 +1,58 @@
+// Building a large document without a handle per node.
+//
+//   ZEKXmlWriter view = ZEKXmlWriter(document, parent).Child("View");
+//   view.Child("ANXId").Attribute("Name", name).Attribute("Uuid", uuid);
+#pragma once
+
+#include <string_view>
+
+#include "platform/xml/dom.h"
+
+namespace qrv::xml {
+class Tree;
+}
+
+/// An ASCII name of an element or attribute. An illegal one does not compile.
+class ZEKXmlName {
+ public:
+  consteval ZEKXmlName(const char* literal) : text_(literal) {
+    if (text_.empty()) RefuseName();
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      const char c = text_[i];
+      const bool starts = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+      if (!starts && (i == 0 || c < '0' || c > '9')) RefuseName();
+    }
+  }
+  constexpr const char* Text() const { return text_.data(); }
+  constexpr std::size_t Length() const { return text_.size(); }
+
+ private:
+  static void RefuseName();
+
+  std::string_view text_;
+};
+
+/// A plain value that adds to one element; it is valid while the document lives. Characters that XML 1.0 forbids
+/// are dropped.
+class ZEK_PLATFORM_API ZEKXmlWriter {
+ public:
+  /// False, and not to be used, unless the node is an element of that document.
+  ZEKXmlWriter(ZEKIDOMDocument* document, ZEKIDOMNode* element);
+  explicit operator bool() const { return node_ != nullptr; }
+
+  /// Appends a child element and answers its writer.
+  ZEKXmlWriter Child(ZEKXmlName name) const;
+  /// Adds the attribute after the others, or replaces its value.
+  ZEKXmlWriter Attribute(ZEKXmlName name, std::u16string_view value) const;
+  /// Appends a text node; an empty text adds nothing.
+  ZEKXmlWriter Text(std::u16string_view text) const;
+
+  /// A handle on the element, which keeps the document alive.
+  ZEKIDOMNode_var Node() const;
+
+ private:
+  ZEKXmlWriter(qrv::xml::Tree* tree, void* node) : tree_(tree), node_(node) {}
+
+  qrv::xml::Tree* tree_ = nullptr;
+  void* node_ = nullptr;
+};
