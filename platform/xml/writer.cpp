@@ -1,0 +1,30 @@
+#include "platform/xml/writer.h"
+
+#include <pugixml.hpp>
+
+#include "platform/xml/tree.h"
+
+using qrv::xml::NodeAt;
+
+ZEKXmlWriter::ZEKXmlWriter(ZEKIDOMDocument* document, ZEKIDOMNode* element) {
+  const qrv::xml::Position position = qrv::xml::PositionOf(element);
+  if (NodeAt(position.node).type() == pugi::node_element && position.tree == qrv::xml::PositionOf(document).tree) {
+    *this = {position.tree, position.node};
+  }
+}
+
+ZEKXmlWriter ZEKXmlWriter::Child(ZEKXmlName name) const {
+  return {tree_, tree_->AppendElement(NodeAt(node_), name.Text(), name.Length()).internal_object()};
+}
+
+ZEKXmlWriter ZEKXmlWriter::Attribute(ZEKXmlName name, std::u16string_view value) const {
+  tree_->SetAttribute(NodeAt(node_), name.Text(), name.Length(), value);
+  return *this;
+}
+
+ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
+  if (!text.empty()) tree_->AppendText(NodeAt(node_), text);
+  return *this;
+}
+
+ZEKIDOMNode_var ZEKXmlWriter::Node() const { return qrv::xml::HandleOf(tree_, NodeAt(node_)); }
