@@ -13,8 +13,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -fno-semantic-interposition)
-# An interface leaves the operations it does not name to their default bodies, and twins share operation names.
-add_compile_options(-Wno-overloaded-virtual -Wno-missing-field-initializers)
+# Interfaces name the arguments that their default bodies ignore, twins share operation names, and plain data is
+# written with designated initialisers.
+add_compile_options(-Wno-unused-parameter -Wno-overloaded-virtual -Wno-missing-field-initializers)
 
 if(ZEK_SANITIZE)
   # vptr and function compare type information by address, and each library has its own copy of the interfaces'.

@@ -1,0 +1,106 @@
+#include "module/annotation/attribute_cut.h"
+
+#include <algorithm>
+
+#include "interfaces/light_annotation.h"
+#include "interfaces/light_capture.h"
+#include "interfaces/light_geometry.h"
+#include "interfaces/light_set.h"
+#include "interfaces/light_view.h"
+#include "platform/foundation/number_text.h"
+#include "platform/foundation/wide_text.h"
+#include "suite/services/type_mapping.h"
+
+namespace {
+
+constexpr std::size_t kNowhere = std::u16string_view::npos;
+
+/// Where the longest trailer that the text can end with begins; the end of the text when there is none.
+std::size_t LongestTrailerStart(std::u16string_view text) {
+  std::size_t start = text.size();
+  if (!text.ends_with(u':')) return start;
+  for (std::size_t closing = text.size() - 1; closing > 0; closing = start) {
+    const std::size_t opening = text.find_last_not_of(u"0123456789", closing - 1);
+    if (opening == kNowhere || opening == closing - 1 || text[opening] != u':') break;
+    start = opening;
+  }
+  return start;
+}
+
+std::size_t TrailerStart(std::u16string_view text, const ZEKRawCollint& related) {
+  if (!related.IsEmpty()) {
+    ZEKUnicodeString known = u":";
+    for (const int id : related) known += NumberText(id) + u":";
+    if (text.ends_with(known.View())) return text.size() - known.GetLengthInChar();
+  }
+  return LongestTrailerStart(text);
+}
+
+template <class Data>
+bool ReadThrough(IUnknown* object, KernelText& text) {
+  const Var<Data> data{object};
+  if (data) data->GetAttributes(text.Out());
+  return data != nullptr;
+}
+
+}  // namespace
+
+bool IsToleranceCode(unsigned short type_code) {
+  return (type_code >= TypeCode::kStraightness && type_code <= TypeCode::kProfileOfAnyLine) ||
+         (type_code >= TypeCode::kProfileOfASurface && type_code <= TypeCode::kTotalRunOut);
+}
+
+bool CanCarryIndexTrailer(unsigned short type_code) {
+  return IsToleranceCode(type_code) || type_code == TypeCode::kDatumSimple || type_code == TypeCode::kDatumTarget ||
+         type_code == TypeCode::kBasicDim;
+}
+
+AttributeCut AttributeCut::Of(std::u16string_view text, unsigned short type_code, const ZEKRawCollint& related) {
+  const std::size_t trailer = CanCarryIndexTrailer(type_code) ? TrailerStart(text, related) : text.size();
+  const std::size_t tail = std::min(text.find(kItemMark), trailer);
+  return {text.substr(0, tail), text.substr(tail, trailer - tail), text.substr(trailer)};
+}
+
+std::vector<std::u16string_view> AttributeCut::TailItems() const {
+  if (tail.empty()) return {};
+  return Split(tail.substr(kItemMark.size()), kItemMark);
+}
+
+std::optional<std::u16string_view> AttributeCut::HiddenText() const {
+  const std::size_t mark = tail.find(kHiddenTextMark);
+  if (mark == kNowhere) return std::nullopt;
+  const std::u16string_view rest = tail.substr(mark + kHiddenTextMark.size());
+  return rest.substr(0, rest.find(kItemMark));
+}
+
+AttributeString::AttributeString(IUnknown* light_object) {
+  KernelText text;
+  ZEKRawCollint related;
+  if (const ZEKIANXLightAnnotation_var annotation{light_object}) {
+    annotation->GetAttributes(text.Out());
+    annotation->GetBasicDimANXIds(related);
+    if (const ZEKIANXLight_var light{light_object}) light->GetType(&type_code_);
+  } else {
+    (void)(ReadThrough<ZEKIANXLightView>(light_object, text) || ReadThrough<ZEKIANXLightCG>(light_object, text) ||
+           ReadThrough<ZEKIANXLightCapture>(light_object, text) || ReadThrough<ZEKIANXLightSet>(light_object, text));
+  }
+  present_ = static_cast<bool>(text);
+  text_ = text.Text();
+  static_cast<AttributeCut&>(*this) = Of(text_.View(), type_code_, related);
+}
+
+HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text) {
+  const AttributeString attributes(light_object);
+  const std::u16string_view hidden = attributes.HiddenText().value_or(u"");
+  return hidden.empty() ? E_FAIL : Give(hidden, &text);
+}
+
+std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator) {
+  std::vector<std::u16string_view> pieces;
+  for (std::size_t end = text.find(separator); end != kNowhere; end = text.find(separator)) {
+    pieces.push_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  pieces.push_back(text);
+  return pieces;
+}

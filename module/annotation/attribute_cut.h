@@ -1,0 +1,63 @@
+// The one cut of an attribute string that all its readers share.
+//
+//   0^1^A;3#x&$)see note#x&http://host/a;b:2:5:
+//   `-body-'`-------------tail------------'`-trailer
+//
+// Nothing in the string is escaped, so values are read from the body alone, and links from the tail alone.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/handle.h"
+
+/// Opens each item of the tail.
+inline constexpr std::u16string_view kItemMark = u"#x&";
+/// Opens the item that is the hidden hyperlink text, or the text of a capture.
+inline constexpr std::u16string_view kHiddenTextMark = u"#x&$)";
+
+bool IsToleranceCode(unsigned short type_code);
+/// Only tolerances, datums, datum targets and basic dimensions list related annotations at the end of their string.
+bool CanCarryIndexTrailer(unsigned short type_code);
+
+/// Views into a string that the caller keeps.
+struct AttributeCut {
+  std::u16string_view body;
+  std::u16string_view tail;     ///< from the first item mark on
+  std::u16string_view trailer;  ///< ":" and one or more "number:", or nothing
+
+  /// `related` are the ids that the trailer is known to list, if any. They keep a URL that ends like a trailer
+  /// ("http://host:8080") apart from the trailer behind it.
+  static AttributeCut Of(std::u16string_view text, unsigned short type_code, const ZEKRawCollint& related = {});
+
+  /// The items of the tail without their marks, empty ones included.
+  std::vector<std::u16string_view> TailItems() const;
+  /// What follows the first hidden-text mark, up to the next item; nothing when there is no such mark.
+  std::optional<std::u16string_view> HiddenText() const;
+};
+
+/// The attribute string of a light object of any kind, read once and cut.
+class AttributeString : public AttributeCut {
+ public:
+  explicit AttributeString(IUnknown* light_object);
+  AttributeString(const AttributeString&) = delete;
+  AttributeString& operator=(const AttributeString&) = delete;
+
+  /// False when the object has no attribute string; all its pieces are then empty.
+  explicit operator bool() const { return present_; }
+  const ZEKUnicodeString& Text() const { return text_; }
+  /// The type code of an annotation; 0 for other objects.
+  unsigned short TypeCode() const { return type_code_; }
+
+ private:
+  ZEKUnicodeString text_;
+  unsigned short type_code_ = 0;
+  bool present_ = false;
+};
+
+/// Copies the object's hidden hyperlink text. E_FAIL, the output untouched, when it has none or an empty one.
+HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text);
+
+/// The pieces between separators; a text without one is a single piece.
+std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator);
