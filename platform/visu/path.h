@@ -66,6 +66,9 @@ class ZEK_PLATFORM_API ZEKModelForSubElement : public ZEKObject {
   Ref<ZEKRep> rep_;
 };
 
+/// The representation that an element of a path is shown by, not counted; null when it has none.
+ZEK_PLATFORM_API ZEKRep* ZEKRepOf(ZEKBaseUnknown* element);
+
 /// The representations from a root down to one of its descendants. It holds them all.
 class ZEK_PLATFORM_API ZEKRepPath {
  public:

@@ -1,0 +1,3 @@
+#include "platform/visu/camera.h"
+
+ZEK_DEFINE_CLASS(ZEKFrm3DCamera, ZEKObject)
