@@ -1,0 +1,66 @@
+#include "module/annotation/default_geometry.h"
+
+#include <memory>
+
+#include "interfaces/light_annotation.h"
+#include "interfaces/light_set.h"
+#include "platform/visu/vis_manager.h"
+#include "suite/services/components.h"
+
+namespace {
+
+constexpr int kWholeGeometryCode = 10;
+constexpr int kLastFaceTypeCode = 13;
+
+ZEKBaseUnknown_var ProductOf(ZEKBaseUnknown* light_annotation) {
+  const ZEKIANXLight_var light(light_annotation);
+  ZEKIANXLightSet_var set;
+  IUnknown_var product;
+  if (!light || FAILED(light->GetLightSet(set.Out())) || !set || FAILED(set->GetObjectAt49(product.Out()))) return {};
+  return product;
+}
+
+HRESULT AddPathOf(const ZEKPickPath& pick, ZEKPathCollector& output) {
+  const Ref<ZEKPathElement> path = Make<ZEKPathElement>();
+  if (FAILED(ZEKVisManager::GetVisManager()->GeneratePathElementFromPickPath(pick, *path))) return E_FAIL;
+  output.Add(path, 1);
+  return S_OK;
+}
+
+/// Each skin gets its own copy of the path, so that a face's path holds its own ancestors only.
+void AddFacesBelow(const ZEKPickPath& parent, int type, ZEKPathCollector& output) {
+  for (ZEKRep* child : parent.GetLeaf()->GetChildren()) {
+    const auto* skin = ZEKSysDynamicCast<ZEKSurfacicRep>(child);
+    if (skin == nullptr) continue;
+    ZEKPickPath pick = parent;
+    pick.AddRep(child);
+    if (skin->GetPrimitives().empty()) AddFacesBelow(pick, type, output);
+    for (int position = 0; const ZEKVisMeasurableGP* face = skin->GetPrimitive(position); ++position) {
+      if (face->GetType() == type && SUCCEEDED(pick.Load(position))) AddPathOf(pick, output);
+    }
+  }
+}
+
+}  // namespace
+
+HRESULT GetDefaultGeometryPaths(ZEKBaseUnknown* light_annotation, ZEKPathCollector* output) {
+  int code = 0;
+  if (const ZEKIANXLightAnnotation_var data{light_annotation}) data->GetDefAnnotCode(&code);
+  if (output == nullptr || code < kWholeGeometryCode || code > kLastFaceTypeCode) return E_FAIL;
+  if (!Answers<ZEKIANX>(light_annotation)) return E_FAIL;
+
+  ZEKINOLPickPathServices_var picker;
+  if (FAILED(ZEKNOLInstantiateComponentBase(kPickPathServices, picker))) return E_FAIL;
+  const ZEKBaseUnknown_var product = ProductOf(light_annotation);
+  ZEKRep* root = ZEKRepOf(product);
+  ZEKPickPath* created = nullptr;
+  if (root == nullptr || FAILED(picker->CreatePickPath(&created, 0, 0, product)) || created == nullptr) return E_FAIL;
+  const std::unique_ptr<ZEKPickPath> pick(created);
+
+  if (code == kWholeGeometryCode) return AddPathOf(*pick, *output);
+  ZEKPathElement whole;
+  if (FAILED(ZEKVisManager::GetVisManager()->GeneratePathElementFromPickPath(*pick, whole))) return E_FAIL;
+  if (pick->GetLeaf() != root) pick->AddRep(root);
+  AddFacesBelow(*pick, code - kWholeGeometryCode, *output);
+  return S_OK;
+}
