@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "interfaces/light_annotation.h"
-#include "interfaces/light_set.h"
+#include "module/annotation/light_access.h"
 #include "platform/visu/vis_manager.h"
 #include "suite/services/components.h"
 
@@ -13,10 +13,9 @@ constexpr int kWholeGeometryCode = 10;
 constexpr int kLastFaceTypeCode = 13;
 
 ZEKBaseUnknown_var ProductOf(ZEKBaseUnknown* light_annotation) {
-  const ZEKIANXLight_var light(light_annotation);
-  ZEKIANXLightSet_var set;
+  const ZEKIANXLightSet_var set = LightSetOf(light_annotation);
   IUnknown_var product;
-  if (!light || FAILED(light->GetLightSet(set.Out())) || !set || FAILED(set->GetObjectAt49(product.Out()))) return {};
+  if (!set || FAILED(set->GetObjectAt49(product.Out()))) return {};
   return product;
 }
 

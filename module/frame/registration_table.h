@@ -166,8 +166,8 @@ TIE(ZEKIANX, ZEKEANXLightModel)
 //+ COMPONENT(ZEKLightNOLLightIDServices)
 //+ TIE(ZEKINOLLightIDServices, ZEKLightNOLLightIDServices)
 
-//+ COMPONENT(ZEKANXLXRCrossHighlight)
-//+ TIE(ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight)
+COMPONENT(ZEKANXLXRCrossHighlight)
+TIE(ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight)
 
 //+ COMPONENT(ZEKANXLightServicesBase)
 //+ TIE(ZEKINOLLightServices, ZEKANXLightServicesBase)

@@ -52,6 +52,12 @@ Ref<ZEKPathElement> ZEKPathElement::Under(const ZEKPathElement* context, const s
   return path;
 }
 
+Ref<ZEKPathElement> ZEKPathElement::Of(ZEKBaseUnknown* object, const ZEKPathElement* context) {
+  Ref<ZEKPathElement> path;
+  if (const ZEKIBuildPath_var builder{object}) builder->BuildPath(context, path.Out());
+  return path ? path : Under(context, {object});
+}
+
 void ZEKPathElement::AddChildElement(ZEKBaseUnknown_var element) {
   if (element) elements_.push_back(std::move(element));
 }

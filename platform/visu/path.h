@@ -19,6 +19,8 @@ class ZEK_PLATFORM_API ZEKPathElement : public ZEKObject {
   explicit ZEKPathElement(std::initializer_list<ZEKBaseUnknown_var> elements);
   /// A new path: `context` (which may be null) up to where `tail` begins in it, or all of it, and then `tail`.
   static Ref<ZEKPathElement> Under(const ZEKPathElement* context, const std::vector<ZEKBaseUnknown_var>& tail);
+  /// The path that the object builds under the context; when it builds none, the context with the object as leaf.
+  static Ref<ZEKPathElement> Of(ZEKBaseUnknown* object, const ZEKPathElement* context);
 
   /// Appends a new leaf; an empty handle is passed over.
   void AddChildElement(ZEKBaseUnknown_var element);

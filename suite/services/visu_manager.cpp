@@ -58,9 +58,7 @@ class ZEKNOLPickPathServices : public Object<ZEKINOLPickPathServices> {
 
   HRESULT CreatePickPath(ZEKPickPath** path, int, int, ZEKBaseUnknown* object) override {
     if (path == nullptr || object == nullptr) return E_INVALIDARG;
-    Ref<ZEKPathElement> element;
-    if (const ZEKIBuildPath_var builder{object}) builder->BuildPath(nullptr, element.Out());
-    if (!element) element = ZEKPathElement::Under(nullptr, {object});
+    const Ref<ZEKPathElement> element = ZEKPathElement::Of(object, nullptr);
     ZEKRepPath reps;
     if (FAILED(ZEKVisManager::GetVisManager()->GenerateRepPathFromPathElement(*element, nullptr, reps))) return E_FAIL;
     *path = new ZEKPickPath(nullptr, std::move(reps));

@@ -1,0 +1,177 @@
+// Cross-highlighting for light annotations, light TTRS and the constructed geometries they stand on.
+
+#include <utility>
+#include <vector>
+
+#include "interfaces/geometry.h"
+#include "interfaces/light_geometry.h"
+#include "interfaces/related_annotations.h"
+#include "platform/foundation/assertion.h"
+#include "platform/object/binding.h"
+#include "platform/plm/navigation.h"
+#include "platform/visu/frame.h"
+#include "suite/services/components.h"
+#include "suite/services/cross_highlight_adapt.h"
+#include "suite/services/lists.h"
+
+ZEK_ASSERTIONS_OF(ZEKANXLXRCrossHighlight)
+
+namespace {
+
+ZEKBaseUnknown* SelectedElementOf(ZEKPathElement& path) {
+  path.InitToLeafElement();
+  return path.NextFatherElement();
+}
+
+/// What is left to do on the way from a TTRS through its geometries. A document may chain these without end, so they
+/// wait on a stack of their own.
+struct PendingObject {
+  enum Kind { Geometry, ElementsOfTTRS } kind;
+  ZEKBaseUnknown_var object;
+};
+
+void PushGeometriesOf(const ZEKIANXLightTTRS_var& ttrs, std::vector<PendingObject>& pending) {
+  ZEKListValZEKBaseUnknown_var geometries;
+  if (ttrs) ttrs->GetRelatedObjects(geometries);
+  for (int position = geometries.Size(); position > 0; --position) {
+    pending.push_back({PendingObject::Geometry, geometries[position]});
+  }
+}
+
+class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
+  ZEK_CLASS(ZEKANXLXRCrossHighlight, ZEKANXNOLLXRCrossHighlightAdapt)
+
+  HRESULT GetRelatedEltFromRepPath(const Paths& selected, ZEKPathElement* context, const double& /*tolerance*/,
+                                   ZEKBoolean& /*found*/, Paths& related) override {
+    ZEK_REQUIRE_HANDLE(context);
+    for (const ZEKBaseUnknown_var& entry : selected) {
+      auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry);
+      if (!ZEK_CHECK_POINTER(path)) continue;
+      const auto occurrence = path->FindElement<ZEKIPLMNavRepOccurrence>();
+      if (occurrence && !context->Contains(occurrence)) AddAnnotationsOfSelection(*path, context, related);
+    }
+    return S_OK;
+  }
+
+  ZEKINOLTTRSServices_var GetApplicationServiceComponent() override {
+    ZEKINOLTTRSServices_var services;
+    ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kApplicationTTRSServices, services));
+    return services;
+  }
+
+  ZEKIANXTTRSServices_var GetModelServiceComponent() override {
+    ZEKIANXTTRSServices_var services;
+    ZEK_CHECK_SUCCESS(ZEKANXInstantiateComponentBase(kModelTTRSServices, services));
+    return services;
+  }
+
+  HRESULT AddTTRSRGEPaths(ZEKITTRS* ttrs, ZEKPathElement* context, Paths& related) override {
+    if (context == nullptr || !Answers<ZEKIANXLight>(ttrs)) return E_INVALIDARG;
+    ZEKListValZEKBaseUnknown_var elements;
+    if (FAILED(ttrs->GetComponents(elements))) return S_OK;
+    for (const ZEKBaseUnknown_var& element : elements) {
+      const ZEKIBuildPath_var builder{ZEKIRGE_var(element)};
+      Ref<ZEKPathElement> path;
+      if (ZEK_CHECK_HANDLE(builder)) builder->BuildPath(context, path.Out());
+      if (path) related.Append(path);
+    }
+    return S_OK;
+  }
+
+  HRESULT AddLightAnnotationRelated(const ZEKBaseUnknown_var& object, ZEKPathElement* context,
+                                    Paths& related) override {
+    ZEK_REQUIRE_HANDLE(object);
+    ZEK_REQUIRE_POINTER(context);
+    const ZEKIANX_var annotation(object);
+    ZEK_REQUIRE_HANDLE(annotation);
+    ZEKINOLRelatedAnnotationServices_var services;
+    ZEKIANXList_var others;
+    if (Answers<ZEKIANXLight>(object) &&
+        SUCCEEDED(ZEKNOLInstantiateComponentBase(kRelatedAnnotationServices, services)) &&
+        SUCCEEDED(services->GetRelatedAnnotations(annotation, others.Out()))) {
+      for (const auto& other : ItemsOf(others)) BuildPathElementAndAppend(other, context, related, Repeats::Keep);
+    }
+    return S_OK;
+  }
+
+  HRESULT GetPathsViaServiceComponent(ZEKPathElement* selected, ZEKBaseUnknown* context,
+                                      ZEKIANXList** annotations) override {
+    if (selected == nullptr || annotations == nullptr) return E_FAIL;
+    ZEKCreateZEKIANXList(nullptr, annotations);
+    ZEKBaseUnknown* element = SelectedElementOf(*selected);
+    ZEK_REQUIRE_POINTER(element);
+    const ZEKINOLTTRSServices_var services = GetApplicationServiceComponent();
+    if (!services) return E_UNEXPECTED;
+    services->GetAnnotationsOfSelectedElement(element, annotations, context, nullptr);
+    return S_OK;
+  }
+
+  ZEKBaseUnknown_var GetPLMOccurrence(ZEKPathElement* path) override {
+    if (!ZEK_CHECK_POINTER(path)) return {};
+    if (const auto shown = path->FindElement<ZEKIPLMNavRepOccurrence>()) return shown;
+    return path->FindElement<ZEKIPLMNavOccurrence>();
+  }
+
+  HRESULT AddLightGeometryPaths(ZEKBaseUnknown_var ttrs, ZEKPathElement* context, Paths& related) override {
+    ZEK_REQUIRE_HANDLE(ttrs);
+    std::vector<PendingObject> pending;
+    PushGeometriesOf(ttrs, pending);
+    while (!pending.empty()) {
+      const PendingObject next = std::move(pending.back());
+      pending.pop_back();
+      if (next.kind == PendingObject::ElementsOfTTRS) {
+        AddTTRSRGEPaths(ZEKITTRS_var(next.object), context, related);
+      } else if (const Ref<ZEKITTRS> represented = AddGeometry(next.object, context, related)) {
+        pending.push_back({PendingObject::ElementsOfTTRS, represented});
+        PushGeometriesOf(represented, pending);
+      }
+    }
+    return S_OK;
+  }
+
+  HRESULT GetRepPathFromPathElement(ZEKPathElement* path, ZEKRepPath& reps) override {
+    const ZEKFrmLayout* layout = ZEKFrmLayout::GetCurrentLayout();
+    const ZEKFrmWindow* window = layout != nullptr ? layout->GetCurrentWindow() : nullptr;
+    const ZEKViewer* viewer = window != nullptr ? window->GetViewer() : nullptr;
+    if (path == nullptr || viewer == nullptr) return E_FAIL;
+    return ZEKVisManager::GetVisManager()->GenerateRepPathFromPathElement(*path, &viewer->GetMain3DViewpoint(), reps);
+  }
+
+ private:
+  void AddAnnotationsOfSelection(ZEKPathElement& path, ZEKPathElement* context, Paths& related) {
+    ZEKRepPath reps;
+    const bool shown = SUCCEEDED(GetRepPathFromPathElement(&path, reps));
+    ZEKRawCollint ids = GenerateIdList(reps);
+    ZEKINOLTTRSServices_var services;
+    ZEKIANXList_var annotations;
+    if (SUCCEEDED(ZEKNOLInstantiateComponentBase(kApplicationTTRSServices, services)) &&
+        SUCCEEDED(services->GetAnnotationsOfSelection(&path, SelectedElementOf(path), annotations.Out(), context,
+                                                      shown ? &ids : nullptr))) {
+      BuildPathElementAndAppendAANXList(annotations, context, related, Repeats::Skip);
+    }
+  }
+
+  /// Answers the TTRS that the geometry represents, to be followed next. A geometry whose path is listed already
+  /// answers none, which ends the walk where geometries refer back to their TTRS.
+  static Ref<ZEKITTRS> AddGeometry(const ZEKINOLGeometry_var& geometry, ZEKPathElement* context, Paths& related) {
+    if (!ZEK_CHECK_HANDLE(geometry)) return nullptr;
+    const int size_before = related.Size();
+    BuildPathElementAndAppend(geometry, context, related, Repeats::Skip);
+    ZEKITTRSList_var represented;
+    if (related.Size() == size_before || FAILED(geometry->GetRepresentedTTRSList(represented.Out()))) return nullptr;
+    return ItemOf(represented, 0);
+  }
+};
+
+struct CrossHighlight : Tie<ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight> {
+  HRESULT GetRelatedEltFromElt(const ZEKListValZEKBaseUnknown_var& selected, ZEKPathElement* context,
+                               const double& tolerance, ZEKBoolean& found,
+                               ZEKListValZEKBaseUnknown_var& related) override {
+    return Target().GetRelatedEltFromElt(selected, context, tolerance, found, related);
+  }
+};
+
+}  // namespace
+
+ZEK_EXPORT_COMPONENT(ZEKANXLXRCrossHighlight)
+ZEK_EXPORT_TIE(ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight, CrossHighlight)
