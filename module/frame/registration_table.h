@@ -8,21 +8,21 @@
 //+ TIE(ZEKI3VKFailureComponent, ZEKE3VKLightFailureComponent)
 //+ TIE(ZEKIANXLightFailureComponent, ZEKE3VKLightFailureComponent)
 
-//+ BOA(ZEKIAlias, ZEKEAliasANXLight)
+BOA(ZEKIAlias, ZEKEAliasANXLight)
 
-//+ BOA(ZEKICCPable, ZEKECCPableANXLight)
+BOA(ZEKICCPable, ZEKECCPableANXLight)
 
-//+ BOA(ZEKICutAndPastable, ZEKECutAndPastableANXLight)
+BOA(ZEKICutAndPastable, ZEKECutAndPastableANXLight)
 
-//+ BOA(ZEKIDMUURLLink, ZEKEDMUURLLinkLight)
+BOA(ZEKIDMUURLLink, ZEKEDMUURLLinkLight)
 
-//+ TIE(ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraInternalLight)
+TIE(ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraInternalLight)
 
 //+ BOA(ZEKINOLCaptureCompExtLinks, ZEKENOLCaptureCompExtLinksLight)
 
 //+ BOA(ZEKINOLGeomCompExtLinks, ZEKENOLGeomCompExtLinksLight)
 
-//+ BOA(ZEKINOLClippingView, ZEKENOLLightClippingView)
+BOA(ZEKINOLClippingView, ZEKENOLLightClippingView)
 
 //+ TIE(ZEKINOLComplementaryFeature, ZEKENOLLightComplementaryFeature)
 
@@ -37,23 +37,23 @@
 
 //+ TIE(ZEKINOLPrincipalFeature, ZEKENOLLightPrincipalFeature)
 
-//+ TIE(ZEKIANXCapture, ZEKEANXCaptureLight)
-//+ TIE(ZEKINOLCapture, ZEKEANXCaptureLight)
+TIE(ZEKIANXCapture, ZEKEANXCaptureLight)
+TIE(ZEKINOLCapture, ZEKEANXCaptureLight)
 
-//+ TIE(ZEKIANXExtractionView, ZEKEANXExtractionViewLight)
+TIE(ZEKIANXExtractionView, ZEKEANXExtractionViewLight)
 
-//+ TIE(ZEKIANXAttribute, ZEKEANXLightAttribute)
+TIE(ZEKIANXAttribute, ZEKEANXLightAttribute)
 
-//+ TIE(ZEKIANXComponent, ZEKEANXLightAttributeANX)
-//+ TIE(ZEKIANX, ZEKEANXLightAttributeANX)
+TIE(ZEKIANXComponent, ZEKEANXLightAttributeANX)
+TIE(ZEKIANX, ZEKEANXLightAttributeANX)
 
-//+ TIE(ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications)
+TIE(ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications)
 
-//+ TIE(ZEKIANXComponent, ZEKEANXLightGeometry)
-//+ TIE(ZEKIANXGeometry, ZEKEANXLightGeometry)
-//+ TIE(ZEKINOLGeometry, ZEKEANXLightGeometry)
-//+ TIE(ZEKINOLExtendedCylinder, ZEKEANXLightGeometry)
-//+ TIE(ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry)
+TIE(ZEKIANXComponent, ZEKEANXLightGeometry)
+TIE(ZEKIANXGeometry, ZEKEANXLightGeometry)
+TIE(ZEKINOLGeometry, ZEKEANXLightGeometry)
+TIE(ZEKINOLExtendedCylinder, ZEKEANXLightGeometry)
+TIE(ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry)
 
 TIE(ZEKIANXComponent, ZEKEANXLightModel)
 TIE(ZEKIANX, ZEKEANXLightModel)
@@ -130,30 +130,30 @@ TIE(ZEKIANX, ZEKEANXLightModel)
 //+ TIE(ZEKIANXDefaultAnnotation, ZEKEANXLightModelItf)
 //+ TIE(ZEKIANXPatternTruePos, ZEKEANXLightModelItf)
 
-//+ TIE(ZEKIANXSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications)
-//+ TIE(ZEKINOLSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications)
+TIE(ZEKIANXSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications)
+TIE(ZEKINOLSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications)
 
 //+ TIE(ZEKIANXTextContent, ZEKEANXLightTextContent)
 //+ TIE(ZEKIANXSetTextContent, ZEKEANXLightTextContent)
 
 //+ TIE(ZEKIANXToleranceAuxFeatIndicator, ZEKEANXLightToleranceAuxFeatIndicator)
 
-//+ TIE(ZEKIANXView, ZEKEANXLightView)
+TIE(ZEKIANXView, ZEKEANXLightView)
 
 //+ TIE(ZEKIANXOrderGroup, ZEKEANXOrderGroupLight)
 
-//+ TIE(ZEKIANXReferenceFrame, ZEKEANXReferenceFrameLight)
-//+ TIE(ZEKIANX, ZEKEANXReferenceFrameLight)
-//+ TIE(ZEKIANXComponent, ZEKEANXReferenceFrameLight)
-//+ TIE(ZEKIANXAssociatedBasicDim, ZEKEANXReferenceFrameLight)
+TIE(ZEKIANXReferenceFrame, ZEKEANXReferenceFrameLight)
+TIE(ZEKIANX, ZEKEANXReferenceFrameLight)
+TIE(ZEKIANXComponent, ZEKEANXReferenceFrameLight)
+TIE(ZEKIANXAssociatedBasicDim, ZEKEANXReferenceFrameLight)
 
 //+ TIE(ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight)
 
-//+ TIE(ZEKINOLSet, ZEKEANXSetLight)
-//+ TIE(ZEKINOLSemanticStandards, ZEKEANXSetLight)
-//+ TIE(ZEKINOLTechnoAttributesProvider, ZEKEANXSetLight)
-//+ TIE(ZEKIANXComponent, ZEKEANXSetLight)
-//+ TIE(ZEKIANXSet, ZEKEANXSetLight)
+TIE(ZEKINOLSet, ZEKEANXSetLight)
+TIE(ZEKINOLSemanticStandards, ZEKEANXSetLight)
+TIE(ZEKINOLTechnoAttributesProvider, ZEKEANXSetLight)
+TIE(ZEKIANXComponent, ZEKEANXSetLight)
+TIE(ZEKIANXSet, ZEKEANXSetLight)
 
 //+ TIE(ZEKIANXSpecialText, ZEKEANXSpecialTextANXLight)
 

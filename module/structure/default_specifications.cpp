@@ -1,0 +1,31 @@
+// Keeps the default-specification entries that the parser gives a light set.
+
+#include "interfaces/default_specifications.h"
+
+#include "platform/object/binding.h"
+
+namespace {
+
+class ZEKEANXLightDefaultSpecifications : public DataExtension<> {
+  ZEK_CLASS(ZEKEANXLightDefaultSpecifications, ZEKBaseUnknown, "ZEKANXLightSet", "ZEKANXResultSet")
+  static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;
+  using Extension::Extension;
+
+  ZEKListValZEKBaseUnknown_var entries;
+  /// Never lowered again, so that a set does not stop answering an interface that it has answered.
+  bool ever_had_entries = false;
+};
+
+struct DefaultSpecifications : Tie<ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications> {
+  HRESULT SetDefaultSpecs(const ZEKListValZEKBaseUnknown_var& entries) override {
+    Target().entries = entries;
+    Target().ever_had_entries |= !entries.IsEmpty();
+    return S_OK;
+  }
+  HRESULT GetDefaultSpecs(ZEKListValZEKBaseUnknown_var& entries) override { return Give(Target().entries, &entries); }
+  int HasDefaultSpecs() override { return Target().ever_had_entries ? 1 : 0; }
+};
+
+}  // namespace
+
+ZEK_EXPORT_TIE(ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications, DefaultSpecifications)

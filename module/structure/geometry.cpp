@@ -1,0 +1,81 @@
+// Makes a light constructed geometry answer the geometry interfaces.
+
+#include "interfaces/geometry.h"
+
+#include "interfaces/dimension.h"
+#include "interfaces/light_geometry.h"
+#include "module/annotation/light_access.h"
+#include "module/structure/forward.h"
+#include "module/structure/type_code.h"
+#include "platform/object/binding.h"
+#include "suite/services/components.h"
+
+namespace {
+
+class ZEKEANXLightGeometry : public StatelessExtension<> {
+  ZEK_CLASS(ZEKEANXLightGeometry, ZEKBaseUnknown, "ZEKANXLightCG")
+  explicit ZEKEANXLightGeometry(ZEKObject* geometry) : Extension(geometry) {
+    ZEKNOLInstantiateComponentBase(kTypeConversionServices, conversion_);
+  }
+
+  HRESULT GetGeometryTypeChecked(unsigned int* type) {
+    constexpr unsigned int kUnknownType = 100;
+    unsigned int code = kUnknownType;
+    if (type == nullptr || !conversion_ || FAILED(GiveTypeCode(this, &code))) return E_FAIL;
+    *type = kUnknownType;
+    return conversion_->ConvertGeometryType(&code, type);
+  }
+
+ private:
+  ZEKINOLTypeConversionServices_var conversion_;
+};
+
+template <class Interface>
+struct GeometryTie : Tie<Interface, ZEKEANXLightGeometry> {
+  HRESULT GetTTRSList(ZEKITTRSList** list) override {
+    return GiveTTRSList(this, &ZEKIANXLightCG::GetTTRSIds, Insert::AtFront, list);
+  }
+  HRESULT GetRepresentedTTRSList(ZEKITTRSList** list) override {
+    return GiveTTRSList(this, &ZEKIANXLightCG::GetRepresentedTTRSIds, Insert::AtFront, list);
+  }
+  HRESULT GetValidityValue(int* status) override { return Forward(this, &ZEKIANXSemanticValidity::GetStatus, status); }
+  HRESULT GetSet(ZEKIANXSet** set) override { return GiveOwningSet(this, set); }
+};
+
+struct Geometry : GeometryTie<ZEKIANXGeometry> {
+  HRESULT GetGeometryTypeChecked(unsigned int* type) override { return Target().GetGeometryTypeChecked(type); }
+  HRESULT Slot21() override { return E_FAIL; }
+};
+
+struct ApplicationGeometry : GeometryTie<ZEKINOLGeometry> {
+  HRESULT GetGeometryType(unsigned int* type) override { return GiveTypeCode(this, type); }
+  HRESULT Slot16() override { return E_FAIL; }
+  HRESULT Slot18() override { return E_FAIL; }
+  HRESULT Slot20() override { return E_FAIL; }
+  HRESULT Slot24() override { return E_FAIL; }
+  HRESULT Slot25() override { return E_FAIL; }
+};
+
+struct ExtendedCylinder : Tie<ZEKINOLExtendedCylinder, ZEKEANXLightGeometry> {
+  HRESULT GetRefPlaneTTRS(ZEKITTRS** ttrs) override {
+    if (ttrs == nullptr) return E_INVALIDARG;
+    ZEKITTRS_var plane;
+    ZEK_RETURN_IF_FAILED(FindById(this, &ZEKIANXLightCG::GetRefPlaneTTRSId, ZEKLightKind::TTRS, plane));
+    return GiveInterface(plane, ttrs);
+  }
+};
+
+struct GeometryBasicDimensions : Tie<ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry> {
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override {
+    return GiveComponentsById(this, &ZEKIANXLightCG::GetBasicDimANXIds, ZEKLightKind::Annotation, Insert::AtFront,
+                              list);
+  }
+};
+
+}  // namespace
+
+ZEK_MARKER_TIE(ZEKIANXComponent, ZEKEANXLightGeometry)
+ZEK_EXPORT_TIE(ZEKIANXGeometry, ZEKEANXLightGeometry, Geometry)
+ZEK_EXPORT_TIE(ZEKINOLGeometry, ZEKEANXLightGeometry, ApplicationGeometry)
+ZEK_EXPORT_TIE(ZEKINOLExtendedCylinder, ZEKEANXLightGeometry, ExtendedCylinder)
+ZEK_EXPORT_TIE(ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry, GeometryBasicDimensions)

@@ -1,0 +1,146 @@
+#include "module/structure/iso_default_specifications.h"
+
+#include "platform/foundation/assertion.h"
+#include "suite/kernel/default_spec.h"
+
+ZEK_ASSERTIONS_OF(ZEKEANXLightSetISODefaultSpecifications)
+
+using ISODefaults = ZEKEANXLightSetISODefaultSpecifications;
+
+namespace {
+
+struct Entry {
+  ZEKUnicodeString type, sub_type, code, value;
+  ZEKRep* rep = nullptr;
+};
+
+/// Calls `visit(entry, services)` for each entry of a type, in order.
+template <class Visit>
+HRESULT ForEachEntry(ZEKBaseUnknown* set, const ZEKUnicodeString& type, Visit visit) {
+  const ZEKIANXLightDefaultSpecifications_var specifications{set};
+  ZEK_REQUIRE_HANDLE(specifications);
+  ZEKListValZEKBaseUnknown_var objects;
+  ZEK_REQUIRE_SUCCESS(specifications->GetDefaultSpecs(objects));
+
+  for (const ZEKBaseUnknown_var& object : objects) {
+    const auto* stored = ZEKSysDynamicCast<ZEKANXLightDefaultSpec>(object);
+    Entry entry;
+    if (!ZEK_CHECK_POINTER(stored)) continue;
+    if (!ZEK_CHECK_SUCCESS(stored->GetDefaultSpec(entry.type, entry.sub_type, entry.code, entry.value, &entry.rep)))
+      continue;
+    if (entry.type != type) continue;
+    ZEKIANXISOSpecServices_var services;
+    if (ZEK_CHECK_SUCCESS(ZEKInstantiateComponent("ZEKEANXISOSpecServices", services))) visit(entry, *services);
+  }
+  return kISODefaultSpecSuccess;
+}
+
+/// Calls `visit(text)` for each feature filtering of a scope, in order.
+template <class Visit>
+HRESULT ForEachFiltering(ZEKBaseUnknown* set, ISODefaults::Scope wanted, Visit visit) {
+  return ForEachEntry(set, "ToleranceFeatureFiltering", [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
+    auto scope = ISODefaults::Scope::None;
+    if (ZEK_CHECK_SUCCESS(services.StringToFilteringScope(entry.sub_type, scope)) && scope == wanted)
+      visit(entry.value);
+  });
+}
+
+template <class Interface>
+struct ISODefaultsTie : Tie<Interface, ISODefaults> {
+  using Scope = ISODefaults::Scope;
+  HRESULT GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const override {
+    return this->Target().GetLinearSizeOperator(size_operator);
+  }
+  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO size_operator, ZEKBoolean flag) override {
+    return this->Target().SetLinearSizeOperator(size_operator, flag);
+  }
+  HRESULT GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const override {
+    return this->Target().GetAngularSizeOperator(size_operator);
+  }
+  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO size_operator, ZEKBoolean flag) override {
+    return this->Target().SetAngularSizeOperator(size_operator, flag);
+  }
+  HRESULT GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const override {
+    return this->Target().GetFormAssociationDefaultSpecElement(symbol);
+  }
+  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb symbol) override {
+    return this->Target().SetFormAssociationDefaultSpecElement(symbol);
+  }
+  HRESULT GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const override {
+    return this->Target().GetGDTFeatureFilteringApplication(scope, applied);
+  }
+  HRESULT SetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean applied) override {
+    return this->Target().SetGDTFeatureFilteringApplication(scope, applied);
+  }
+  HRESULT GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const override {
+    return this->Target().GetGDTFeatureFiltering(scope, text);
+  }
+  HRESULT SetGDTFeatureFiltering(Scope scope, const ZEKUnicodeString* text) override {
+    return this->Target().SetGDTFeatureFiltering(scope, text);
+  }
+};
+
+}  // namespace
+
+ZEK_DEFINE_CLASS(ZEKEANXLightSetISODefaultSpecifications, ZEKBaseUnknown, "ZEKANXLightSet", "ZEKANXResultSet")
+
+ISODefaults::ZEKEANXLightSetISODefaultSpecifications(ZEKObject* set) : Extension(set) {}
+ZEKEANXLightSetISODefaultSpecifications::~ZEKEANXLightSetISODefaultSpecifications() = default;
+
+ZEKBaseUnknown* ISODefaults::CreateItself() { return Make<ISODefaults>().Detach(); }
+
+HRESULT ISODefaults::GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const {
+  ZEKANXAngularSizeOperatorISO unused{};
+  return GetSizeOperatorForSubType("Linear", size_operator, unused);
+}
+
+HRESULT ISODefaults::GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const {
+  ZEKANXLinearSizeOperatorISO unused{};
+  return GetSizeOperatorForSubType("Angular", unused, size_operator);
+}
+
+HRESULT ISODefaults::GetSizeOperatorForSubType(const ZEKUnicodeString& sub_type, ZEKANXLinearSizeOperatorISO& linear,
+                                               ZEKANXAngularSizeOperatorISO& angular) const {
+  linear = ZEKANXLinearSizeOperatorISO::None;
+  angular = ZEKANXAngularSizeOperatorISO::None;
+  const bool wants_linear = sub_type == "Linear";
+  // The representation, not the entry's sub-type, tells the two kinds apart: one of the other kind has no parameters.
+  ZEK_REQUIRE_SUCCESS(
+      ForEachEntry(GetImpl(), "SizeOperator", [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
+        ZEKListValZEKBaseUnknown_var parameters;
+        int kind = wants_linear ? 0 : 1;
+        if (!ZEK_CHECK_SUCCESS(services.GetDefaultSpecRepParameters(entry.rep, parameters, kind))) return;
+        if (parameters.IsEmpty()) return;
+        ZEK_CHECK_SUCCESS(wants_linear ? services.StringToLinearSizeOperator(parameters, linear)
+                                       : services.StringToAngularSizeOperator(parameters, angular));
+      }));
+  return kISODefaultSpecSuccess;
+}
+
+HRESULT ISODefaults::GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const {
+  symbol = ZEKANXISO1101CapitalizedSymb::None;
+  bool found = false;
+  return ForEachEntry(GetImpl(), "FormAssociation", [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
+    if (!found && entry.sub_type == "General")
+      found = ZEK_CHECK_SUCCESS(services.StringToISO1101Symbol(entry.value, symbol));
+  });
+}
+
+HRESULT ISODefaults::GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const {
+  applied = 0;
+  return ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString&) { applied = 1; });
+}
+
+HRESULT ISODefaults::GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const {
+  return ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString& value) { text = value; });
+}
+
+int ZEKANXLightSetISODefaultSpecCondBehavior(ZEKBaseUnknown* set, const IID&) {
+  const ZEKIANXLightDefaultSpecifications_var specifications{set};
+  return specifications ? specifications->HasDefaultSpecs() : 0;
+}
+
+ZEK_EXPORT_TIE(ZEKIANXSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications,
+               ISODefaultsTie<ZEKIANXSetISODefaultSpecifications>)
+ZEK_EXPORT_TIE(ZEKINOLSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications,
+               ISODefaultsTie<ZEKINOLSetISODefaultSpecifications>)

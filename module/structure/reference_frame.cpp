@@ -1,0 +1,103 @@
+// Makes a light reference frame answer as a datum reference frame, and as an annotation of its set.
+
+#include "interfaces/datum.h"
+#include "interfaces/dimension.h"
+#include "interfaces/light_annotation.h"
+#include "module/annotation/base_annotation.h"
+#include "platform/foundation/wide_text.h"
+#include "suite/services/type_mapping.h"
+
+ZEK_ASSERTIONS_OF(ZEKEANXReferenceFrameLight)
+
+namespace {
+
+constexpr std::size_t kNowhere = std::u16string_view::npos;
+
+/// Takes the text up to the next ";" off the front.
+std::u16string_view TakeLabel(std::u16string_view& rest) {
+  const std::u16string_view label = rest.substr(0, rest.find(u';'));
+  rest.remove_prefix(std::min(label.size() + 1, rest.size()));
+  return label;
+}
+
+/// Three labels from "A;B;C". Older documents hold one: alone, or behind the two head fields of a datum.
+std::vector<std::u16string_view> ReadLabels(std::u16string_view body) {
+  if (body.find(u';') != kNowhere) {
+    const std::u16string_view first = TakeLabel(body);
+    const std::u16string_view second = TakeLabel(body);
+    return {first, second, body};
+  }
+  const std::size_t first_field_end = body.find(u'^');
+  if (first_field_end == kNowhere || first_field_end == 0) return {body};
+  const std::size_t second_field_end = body.find(u'^', first_field_end + 1);
+  if (second_field_end == kNowhere) return {};
+  return {body.substr(second_field_end + 1)};
+}
+
+class ZEKEANXReferenceFrameLight : public CodeExtension {
+  ZEK_CLASS(ZEKEANXReferenceFrameLight, ZEKBaseUnknown, "ZEKANXLightRefFrame")
+  using Extension::Extension;
+
+  HRESULT GetLabels(wchar_t** first, wchar_t** second, wchar_t** third) {
+    const ZEKIANXLightRefFrame_var frame{this};
+    if (first == nullptr || second == nullptr || third == nullptr || !frame) return E_FAIL;
+    KernelText attributes;
+    frame->GetAttributes(attributes.Out());
+    if (!attributes) return E_FAIL;
+
+    const ZEKUnicodeString text = attributes.Text();
+    wchar_t** const outputs[] = {first, second, third};
+    std::size_t next = 0;
+    for (const std::u16string_view label : ReadLabels(AttributeCut::Of(text.View(), TypeCode::kReferenceFrame).body)) {
+      GiveText(label, outputs[next++]);
+    }
+    return S_OK;
+  }
+
+  HRESULT GetComponents(ZEKIANXList** list) {
+    const ZEKLightCollection* datums = CollectionOf(this, &ZEKIANXLightRefFrame::GetComponentList);
+    if (list == nullptr || *list != nullptr || datums == nullptr) return E_FAIL;
+    return GiveInterface(ListOf<ZEKIANXList>(*datums), list);
+  }
+
+  HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) {
+    const ZEKIANXLightRefFrame_var frame{this};
+    ZEK_REQUIRE_POINTER(frame);
+    ZEK_REQUIRE_SUCCESS(frame->GetAxisSystem(ttrs));
+    return S_OK;
+  }
+
+  HRESULT GetBasicDimensions(ZEKIANXList** list) {
+    if (list == nullptr) return E_FAIL;
+    EnsureList(list);
+    if (const ZEKLightCollection* dimensions = CollectionOf(this, &ZEKIANXLightRefFrame::GetBasicDimList)) {
+      ListFiller(*list, Insert::AtEnd).AddAll(*dimensions);
+    }
+    return S_OK;
+  }
+};
+
+struct ReferenceFrame : Tie<ZEKIANXReferenceFrame, ZEKEANXReferenceFrameLight> {
+  HRESULT GetLabels(wchar_t** first, wchar_t** second, wchar_t** third) override {
+    return Target().GetLabels(first, second, third);
+  }
+  HRESULT GetComponents(ZEKIANXList** list) override { return Target().GetComponents(list); }
+  HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) override { return Target().GetAxisSystem(ttrs); }
+};
+
+struct FrameAsAnnotation : BaseAnnotationTie<ZEKEANXReferenceFrameLight> {
+  HRESULT GetTTRSList(ZEKITTRSList** list) override {
+    return GiveTTRSList(this, &ZEKIANXLightRefFrame::GetTTRSIds, Insert::AtEnd, list);
+  }
+};
+
+struct FrameBasicDimensions : Tie<ZEKIANXAssociatedBasicDim, ZEKEANXReferenceFrameLight> {
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override { return Target().GetBasicDimensions(list); }
+};
+
+}  // namespace
+
+ZEK_EXPORT_TIE(ZEKIANXReferenceFrame, ZEKEANXReferenceFrameLight, ReferenceFrame)
+ZEK_EXPORT_TIE(ZEKIANX, ZEKEANXReferenceFrameLight, FrameAsAnnotation)
+ZEK_MARKER_TIE(ZEKIANXComponent, ZEKEANXReferenceFrameLight)
+ZEK_EXPORT_TIE(ZEKIANXAssociatedBasicDim, ZEKEANXReferenceFrameLight, FrameBasicDimensions)

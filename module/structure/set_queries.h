@@ -1,0 +1,40 @@
+// The queries on a light set, shared by the set extension and the result-set services.
+//
+// A list query answers E_FAIL for a null set or output. An object that is no light set adds nothing, and that is no
+// failure.
+#pragma once
+
+#include "module/annotation/light_access.h"
+
+/// What a query does with a list that its output already holds.
+enum class GivenList {
+  Refuse,  ///< releases it, clears the output and answers E_FAIL
+  Keep,    ///< inserts ahead of its elements
+};
+
+/// Makes sure that the output holds a list to fill; false when there is no output or its list was refused.
+template <class List>
+bool OpenList(List** list, GivenList given) {
+  if (list == nullptr) return false;
+  if (EnsureList(list) || given == GivenList::Keep) return true;
+  DropList(list);
+  return false;
+}
+
+/// The technological attributes, then the reference frames, then the annotations.
+HRESULT GetSetComponents(IUnknown* set, ZEKIANXList** list, GivenList given);
+HRESULT GetSetGeometries(IUnknown* set, ZEKIANXGeometryList** list, GivenList given);
+HRESULT GetSetAttributes(IUnknown* set, ZEKIANXAttributeList** list, GivenList given);
+HRESULT GetSetTTRS(IUnknown* set, ZEKITTRSList** list, GivenList given);
+HRESULT GetSetViews(IUnknown* set, ZEKIANXViewList** list, GivenList given);
+HRESULT GetSetCaptures(IUnknown* set, ZEKINOLCaptureList** list, GivenList given);
+
+/// Replaces `answering` by those of its elements that answer the interface, and adds the rest to `others`. An empty
+/// first list stands for all components of the set.
+HRESULT SplitSetComponents(IUnknown* set, ZEKIANXList** answering, const IID& iid, ZEKIANXList** others);
+
+/// The light set's own answer; E_FAIL for a null output or an object that is no light set.
+HRESULT GetSetStandard(IUnknown* set, wchar_t** standard);
+HRESULT GetSetParentStandard(IUnknown* set, wchar_t** standard);
+/// S_FALSE for an empty name. Reports, and answers E_UNEXPECTED, when it cannot be read.
+HRESULT GetSetThumbnailImageName(IUnknown* set, ZEKUnicodeString& name);

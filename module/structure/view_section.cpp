@@ -1,0 +1,82 @@
+// What a light view cuts away: the section of an extraction view, and the clipping of any view.
+
+#include "interfaces/light_view.h"
+#include "module/annotation/light_access.h"
+#include "module/structure/forward.h"
+#include "module/structure/triple.h"
+#include "platform/object/binding.h"
+
+ZEK_ASSERTIONS_OF(ZEKENOLLightClippingView)
+
+namespace {
+
+/// It asks for its light view at each call: a counted pointer kept here would keep the view, which owns it, alive.
+class ZEKEANXExtractionViewLight : public DataExtension<> {
+  ZEK_CLASS(ZEKEANXExtractionViewLight, ZEKBaseUnknown, "ZEKANXLightView")
+  using Extension::Extension;
+
+  HRESULT GetViews(ZEKIANXViewList** list) {
+    if (list == nullptr || !Answers<ZEKIANXLightView>(this)) return E_FAIL;
+    EnsureList(list);
+    if (const ZEKLightCollection* views = CollectionOf(this, &ZEKIANXLightView::GetViewList)) {
+      ListFiller(*list, Insert::AtFront).AddAll(*views);
+    }
+    return S_OK;
+  }
+
+  HRESULT GetSectionFlag(ZEKBoolean* flag) {
+    int type = 0;
+    return SUCCEEDED(Forward(this, &ZEKIANXLightView::GetSectionType, &type)) ? Give(type == 1, flag, E_FAIL) : E_FAIL;
+  }
+
+  HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) {
+    if (points == nullptr || FAILED(GetSectionFlag(flag))) return E_FAIL;
+    const ZEKIANXLightView_var view{this};
+    ZEKMathPoint origin;
+    ZEKMathVector normal;
+    if (FAILED(ReadTriple(view, &ZEKIANXLightView::GetSectionPlaneOrigin, origin)) ||
+        FAILED(ReadTriple(view, &ZEKIANXLightView::GetSectionPlaneNormal, normal))) {
+      return E_FAIL;
+    }
+    ZEK_RETURN_IF_FAILED(Give(ZEKMathPlane(origin, normal), plane));
+
+    const ZEKRawColldouble* profile = view->GetSectionProfilePoints();
+    if (profile == nullptr) return E_FAIL;
+    for (int z = 3; z <= profile->Size(); z += 3) {
+      points->Append(new double[3]{(*profile)[z - 2], (*profile)[z - 1], (*profile)[z]});
+    }
+    return profile->Size() % 3 == 0 ? S_OK : E_FAIL;
+  }
+};
+
+struct ExtractionView : Tie<ZEKIANXExtractionView, ZEKEANXExtractionViewLight> {
+  HRESULT GetViews(ZEKIANXViewList** list) override { return Target().GetViews(list); }
+  HRESULT GetSectionFlag(ZEKBoolean* flag, ZEKRawCollPV*, ZEKMathPlane*) override {
+    return Target().GetSectionFlag(flag);
+  }
+  HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) override {
+    return Target().GetSectionPlaneAndProfile(flag, points, plane);
+  }
+};
+
+class ZEKENOLLightClippingView : public StatelessExtension<ZEKINOLClippingView> {
+  ZEK_CLASS(ZEKENOLLightClippingView, ZEKINOLClippingView, "ZEKANXLightView")
+  using Extension::Extension;
+
+  HRESULT GetClippingData(ZEKBoolean& circular, ZEKRawCollPV& points, double& radius, ZEKMathPlane&) override {
+    const ZEKIANXLightView_var view{this};
+    ZEK_REQUIRE_HANDLE(view);
+    return view->GetClippingData(circular, points, radius);
+  }
+};
+
+}  // namespace
+
+/// 1 for a light view that is an extraction view.
+extern "C" ZEK_EXPORT int ZEKEANXExtractionViewLightCond(ZEKBaseUnknown* view, const IID&) {
+  ZEKBoolean is_extraction = 0;
+  return SUCCEEDED(Forward(view, &ZEKIANXLightView::IsExtractionView, &is_extraction)) && is_extraction != 0 ? 1 : 0;
+}
+
+ZEK_EXPORT_TIE(ZEKIANXExtractionView, ZEKEANXExtractionViewLight, ExtractionView)
+ZEK_EXPORT_BOA(ZEKINOLClippingView, ZEKENOLLightClippingView)
