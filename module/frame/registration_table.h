@@ -18,19 +18,19 @@ BOA(ZEKIDMUURLLink, ZEKEDMUURLLinkLight)
 
 TIE(ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraInternalLight)
 
-//+ BOA(ZEKINOLCaptureCompExtLinks, ZEKENOLCaptureCompExtLinksLight)
+BOA(ZEKINOLCaptureCompExtLinks, ZEKENOLCaptureCompExtLinksLight)
 
-//+ BOA(ZEKINOLGeomCompExtLinks, ZEKENOLGeomCompExtLinksLight)
+BOA(ZEKINOLGeomCompExtLinks, ZEKENOLGeomCompExtLinksLight)
 
 BOA(ZEKINOLClippingView, ZEKENOLLightClippingView)
 
 //+ TIE(ZEKINOLComplementaryFeature, ZEKENOLLightComplementaryFeature)
 
-//+ BOA(ZEKINOLHyperlink, ZEKENOLLightHyperlink)
+BOA(ZEKINOLHyperlink, ZEKENOLLightHyperlink)
 
-//+ TIE(ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager)
-//+ TIE(ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager)
-//+ BOA(ZEKINOLHyperlinksManager, ZEKENOLLightHyperlinksManager)
+TIE(ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager)
+TIE(ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager)
+BOA(ZEKINOLHyperlinksManager, ZEKENOLLightHyperlinksManager)
 
 //+ TIE(ZEKINOLISOSizesModifiers, ZEKENOLLightISOSizesModifiers)
 //+ TIE(ZEKIANXISOSizesModifiers, ZEKENOLLightISOSizesModifiers)

@@ -1,0 +1,193 @@
+// The links of light captures and light TTRS to other components: in light form, to be written into a document, and
+// in live form, as the components that they lead to now.
+
+#include "interfaces/capture.h"
+#include "interfaces/light_capture.h"
+#include "interfaces/light_geometry.h"
+#include "interfaces/light_set.h"
+#include "interfaces/links.h"
+#include "interfaces/set.h"
+#include "module/structure/comp_ext_links_toolbox.h"
+#include "platform/foundation/assertion.h"
+#include "platform/foundation/number_text.h"
+#include "platform/object/binding.h"
+#include "platform/plm/descriptor.h"
+
+namespace {
+
+using Toolbox = ZEKANXCompExtLinksToolbox;
+
+/// The relation id as a number, or as its XmlId path, which is empty when there is none.
+ZEKUnicodeString LinkText(unsigned int relation_id, ZEKBoolean as_xml_ids, ZEKBaseUnknown* document,
+                          GenerateXmlNOLLightModelStatus* status) {
+  if (as_xml_ids == 0) return NumberText(relation_id);
+  ZEKUnicodeString path;
+  Toolbox::GetXmlIdPathFromRelId(document, static_cast<int>(relation_id), path, status);
+  return path;
+}
+
+/// What the live form of a light object's links starts from. `Data` is the light interface that holds them.
+template <class Data>
+struct HeldLinks {
+  ZEKBaseUnknown_var rep_reference;
+  Var<Data> data;
+  ZEKBoolean as_relation_ids = 0;
+  ZEKBoolean as_xml_id_paths = 0;
+
+  HRESULT Read(const ZEKBaseUnknown_var& light_object) {
+    static constexpr const char* kAssertionSource =
+        std::is_same_v<Data, ZEKIANXLightCapture> ? "ZEKENOLCaptureCompExtLinksLight" : "ZEKENOLGeomCompExtLinksLight";
+    ZEK_REQUIRE_HANDLE(light_object);
+    ZEK_REQUIRE_SUCCESS(Toolbox::GetRepRefFromLightObj(light_object, rep_reference));
+    data = light_object;
+    ZEK_REQUIRE(data);
+    ZEK_REQUIRE_SUCCESS(data->GetCompExtLinkKinds(as_relation_ids, as_xml_id_paths));
+    return S_OK;
+  }
+};
+
+class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCaptureCompExtLinks> {
+  ZEK_CLASS(ZEKENOLCaptureCompExtLinksLight, ZEKINOLCaptureCompExtLinks, "ZEKANXLightCapture")
+  using Extension::Extension;
+
+  /// Links that are held as XmlId paths are not part of the light form.
+  HRESULT GetCompExtLinksLightForm(ZEKBaseUnknown* document, ZEKBoolean as_xml_ids, ZEKVltList<FilteringInfo>& records,
+                                   GenerateXmlNOLLightModelStatus* status) override {
+    constexpr int kVisible = 1;
+    const ZEKIANXLightCapture_var capture = this;
+    ZEK_REQUIRE(capture);
+    Links links;
+    ZEK_REQUIRE_SUCCESS(capture->GetCompExtLinkRelIds(links));
+    kLightTrace("Number of RelId: ", static_cast<int>(links.size()));
+    for (const ZEKLightCompExtLink* link : links) {
+      if (!ZEK_CHECK_POINTER(link)) continue;
+      records.push_back(
+          Make<FilteringInfo>(LinkText(link->relation_id, as_xml_ids, document, status), kVisible, link->cut));
+    }
+    return S_OK;
+  }
+
+  HRESULT GetLiveSessionCompExtLinks(ZEKVltList<ComponentFilteringInfo>& records) override {
+    HeldLinks<ZEKIANXLightCapture> held;
+    ZEK_RETURN_IF_FAILED(held.Read(this));
+    if (held.as_relation_ids != 0) ZEK_RETURN_IF_FAILED(ResolveRelationIds(*held.data, held.rep_reference, records));
+    return held.as_xml_id_paths != 0 ? ResolveXmlIdPaths(*held.data, records) : S_OK;
+  }
+
+  HRESULT GetFavoriteContextComponent(ZEKIPLMComponent_var& component,
+                                      PLMIWkbVirtualObjectDescriptor_var& descriptor) override {
+    ZEKBaseUnknown_var context;
+    if (const HRESULT found = FindFavoriteContext(context); found != S_OK) return found;
+    descriptor = context;
+    component = context;
+    if (descriptor) descriptor->GetLeafComponent(component.Out());
+    return component ? S_OK : S_FALSE;
+  }
+
+ private:
+  ZEK_ASSERTIONS_OF(ZEKENOLCaptureCompExtLinksLight)
+  using Links = ZEKVltBaseVector<ZEKLightCompExtLink>;
+  static constexpr LinkTrace kLightTrace{"ZEKENOLCaptureCompExtLinksLight::GetCompExtLinksLightForm"};
+  static constexpr LinkTrace kLiveTrace{"ZEKENOLCaptureCompExtLinksLight::GetLiveSessionCompExtLinks"};
+
+  /// A relation that leads nowhere gives no record.
+  static HRESULT ResolveRelationIds(ZEKIANXLightCapture& capture, ZEKBaseUnknown* rep_reference,
+                                    ZEKVltList<ComponentFilteringInfo>& records) {
+    kLiveTrace("RelId found");
+    Links links;
+    ZEK_REQUIRE_SUCCESS(capture.GetCompExtLinkRelIds(links));
+    kLiveTrace("Number of RelId: ", static_cast<int>(links.size()));
+    for (const ZEKLightCompExtLink* link : links) {
+      ZEKBaseUnknown_var component;
+      if (ZEK_CHECK_POINTER(link) &&
+          ZEK_CHECK_SUCCESS(Toolbox::GetCompFromRelId(rep_reference, link->relation_id, component))) {
+        records.push_back(Make<ComponentFilteringInfo>(component, link->cut));
+      }
+    }
+    return S_OK;
+  }
+
+  /// A path that leads nowhere gives a record without a component.
+  static HRESULT ResolveXmlIdPaths(ZEKIANXLightCapture& capture, ZEKVltList<ComponentFilteringInfo>& records) {
+    kLiveTrace("XmlId found");
+    Links links;
+    ZEK_REQUIRE_SUCCESS(capture.GetCompExtLinkXmlPathIds(links));
+    kLiveTrace("Number of XmlPathId: ", static_cast<int>(links.size()));
+    for (const ZEKLightCompExtLink* link : links) {
+      if (!ZEK_CHECK_POINTER(link)) continue;
+      records.push_back(Make<ComponentFilteringInfo>(ComponentOfXmlIdPath(link->xml_id_path, kLiveTrace), link->cut));
+    }
+    return S_OK;
+  }
+
+  /// S_FALSE when the set names no favourite context; one that leads nowhere leaves the output empty.
+  HRESULT FindFavoriteContext(ZEKBaseUnknown_var& context) {
+    const ZEKINOLCapture_var capture = this;
+    ZEK_REQUIRE_HANDLE(capture);
+    ZEKINOLSet_var owner;
+    capture->GetSet(owner.Out());
+    const ZEKIANXLightSet_var set = owner;
+    ZEK_REQUIRE_HANDLE(set);
+
+    if (int relation_id = 0; SUCCEEDED(set->GetFavoriteContextRelId(relation_id))) {
+      ZEKBaseUnknown_var rep_reference;
+      Toolbox::GetRepRefFromLightObj(this, rep_reference);
+      ZEK_REQUIRE_HANDLE(rep_reference);
+      Toolbox::GetPLMIdFromRelId(rep_reference, static_cast<unsigned int>(relation_id), context);
+      return S_OK;
+    }
+    ZEKUnicodeString path;
+    if (FAILED(set->GetFavoriteContextId(path))) return S_FALSE;
+    context = ComponentOfXmlIdPath(path, kLiveTrace);
+    return S_OK;
+  }
+};
+
+class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompExtLinks> {
+  ZEK_CLASS(ZEKENOLGeomCompExtLinksLight, ZEKINOLGeomCompExtLinks, "ZEKANXLightTTRS")
+  using Extension::Extension;
+
+  /// A relation without an XmlId path keeps its place, as an empty text, so that the two lists stay parallel.
+  HRESULT GetCompExtLinksLightForm(ZEKBaseUnknown* document, ZEKBoolean as_xml_ids, ZEKListValZEKUnicodeString& links,
+                                   ZEKListValZEKUnicodeString& paths) override {
+    const ZEKIANXLightTTRS_var ttrs = this;
+    ZEK_REQUIRE_HANDLE(ttrs);
+    if (ZEKRawCollint relation_ids; SUCCEEDED(ttrs->GetRelationIds(relation_ids))) {
+      for (const int id : relation_ids) {
+        links.Append(LinkText(static_cast<unsigned int>(id), as_xml_ids, document, nullptr));
+      }
+    }
+    ZEKRawCollPV inner_paths;
+    const HRESULT result = ttrs->GetExtGeomPathIds(inner_paths);
+    for (const auto* ids : inner_paths.As<ZEKRawCollint>()) {
+      if (ZEK_CHECK_POINTER(ids)) paths.Append(JoinNumbers<unsigned int>(*ids, Blanks::AfterEach));
+    }
+    return result;
+  }
+
+  /// Only the links that are held as XmlId paths give components.
+  HRESULT GetLiveSessionCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override {
+    HeldLinks<ZEKIANXLightTTRS> held;
+    ZEK_RETURN_IF_FAILED(held.Read(this));
+    if (held.as_relation_ids != 0) kLiveTrace("RelId found");
+    if (held.as_xml_id_paths == 0) return S_OK;
+
+    kLiveTrace("XmlId found");
+    ZEKListValZEKUnicodeString paths;
+    ZEK_REQUIRE_SUCCESS(held.data->GetXmlPathIds(paths));
+    kLiveTrace("Number of XmlPathId: ", paths.Size());
+    for (const ZEKUnicodeString& path : paths) {
+      if (ZEKBaseUnknown_var component = ComponentOfXmlIdPath(path, kLiveTrace)) components.Append(component);
+    }
+    return S_OK;
+  }
+
+ private:
+  ZEK_ASSERTIONS_OF(ZEKENOLGeomCompExtLinksLight)
+  static constexpr LinkTrace kLiveTrace{"ZEKENOLGeomCompExtLinksLight::GetLiveSessionCompExtLinks"};
+};
+
+}  // namespace
+
+ZEK_EXPORT_BOA(ZEKINOLCaptureCompExtLinks, ZEKENOLCaptureCompExtLinksLight)
+ZEK_EXPORT_BOA(ZEKINOLGeomCompExtLinks, ZEKENOLGeomCompExtLinksLight)

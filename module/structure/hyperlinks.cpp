@@ -1,0 +1,169 @@
+// The hyperlinks of light objects: an anchor text, and a plain address or a link to a component.
+
+#include <memory>
+
+#include "interfaces/links.h"
+#include "module/annotation/attribute_cut.h"
+#include "module/structure/comp_ext_links_toolbox.h"
+#include "platform/foundation/assertion.h"
+#include "platform/foundation/number_text.h"
+#include "platform/object/alias.h"
+#include "platform/object/binding.h"
+#include "platform/xml/dom.h"
+
+namespace {
+
+using Toolbox = ZEKANXCompExtLinksToolbox;
+using Record = HyperlinkCompExtLinks;
+
+bool HasType(const Record& record, int flags) { return (record.type & flags) != 0; }
+
+/// One hyperlink, independent of the manager that made it. It cannot be created by name.
+class ZEKENOLLightHyperlink : public Object<ZEKINOLHyperlink> {
+  ZEK_CLASS(ZEKENOLLightHyperlink, ZEKObject, "ZEKNull")
+  ZEKENOLLightHyperlink(ZEKBaseUnknown_var owner, Record record)
+      : owner_(std::move(owner)), record_(std::move(record)) {}
+
+  ZEKUnicodeString GetTargetName() override {
+    if (!HasLinkType()) return record_.address;
+    const ZEKIAlias_var target = FindTarget();
+    return target ? target->GetAlias() : ZEKUnicodeString();
+  }
+  ZEKUnicodeString GetAnchorText() override { return record_.anchor_text; }
+  HRESULT Slot18() override { return E_FAIL; }
+  HRESULT Slot19() override { return E_FAIL; }
+  bool HasLinkType() override { return record_.type != Record::kPlainAddress; }
+  HRESULT GetAddress(ZEKUnicodeString& address) override {
+    return HasLinkType() ? S_FALSE : Give(record_.address, &address);
+  }
+  ZEKBaseUnknown* GetTargetComponent() override { return FindTarget().Detach(); }
+  HRESULT GetLinkType(unsigned int& type) override { return Give(record_.type, &type); }
+
+ private:
+  ZEK_ASSERTIONS_OF(ZEKENOLLightHyperlink)
+
+  ZEKBaseUnknown_var FindTarget() {
+    if (!HasLinkType() || HasType(record_, Record::kLostRelationId)) return {};
+    if (HasType(record_, Record::kRelationId)) return FollowRelation();
+    if (HasType(record_, Record::kLostXmlIdPath)) return {};
+    if (HasType(record_, Record::kXmlIdPath)) return ComponentOfXmlIdPath(record_.address);
+    ZEK_REPORT("Unexpected HyperlinkType");
+    return {};
+  }
+
+  ZEKBaseUnknown_var FollowRelation() const {
+    ZEKBaseUnknown_var rep_reference;
+    ZEKBaseUnknown_var component;
+    Toolbox::GetRepRefFromLightObj(owner_, rep_reference);
+    if (ZEK_CHECK_HANDLE(rep_reference)) {
+      Toolbox::GetCompFromRelId(rep_reference, NumberOr(record_.address.View(), 0U), component);
+    }
+    return component;
+  }
+
+  ZEKBaseUnknown_var owner_;
+  Record record_;
+};
+
+class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksManager> {
+  ZEK_CLASS(ZEKENOLLightHyperlinksManager, ZEKINOLHyperlinksManager, "ZEKANXLightANX", "ZEKANXLightCapture",
+            "ZEKANXLightView", "ZEKANXLightCG", "ZEKANXLightSet", "ZEKANXResultSet")
+  using Extension::Extension;
+
+  HRESULT GetHyperlinks(ZEKVltList<ZEKINOLHyperlink>& hyperlinks) override {
+    for (const Record& record : records_) hyperlinks.emplace_back(Make<ZEKENOLLightHyperlink>(this, record));
+    return S_OK;
+  }
+
+  HRESULT GetHiddenText(ZEKUnicodeString& text) override { return GetHiddenTextOf(this, text); }
+
+  HRESULT GetLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& written) {
+    if (records_.empty()) return GetURLsAsRecords(written);
+    for (const Record& record : records_) written.push_back(Make<Record>(LightFormOf(record, document)));
+    return S_OK;
+  }
+
+  /// Adds the `Hyperlink` children to the records that are already there.
+  HRESULT Read(const ZEKIDOMNode_var& hyperlinks) {
+    ZEK_REQUIRE_HANDLE(hyperlinks);
+    ZEK_REQUIRE(IsNamed(*hyperlinks, u"Hyperlinks"));
+    ZEKIDOMNodeList_var children;
+    hyperlinks->getChildNodes(children);
+    ZEK_REQUIRE_HANDLE(children);
+    unsigned int count = 0;
+    children->getLength(count);
+    for (unsigned int index = 0; index < count; ++index) {
+      ZEKIDOMNode_var child;
+      if (!ZEK_CHECK_SUCCESS(children->item(index, child)) || !IsNamed(*child, u"Hyperlink")) continue;
+      if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) records_.push_back(RecordOf(*element));
+    }
+    return S_OK;
+  }
+
+ private:
+  ZEK_ASSERTIONS_OF(ZEKENOLLightHyperlinksManager)
+
+  static bool IsNamed(ZEKIDOMNode& node, std::u16string_view expected) {
+    ZEKUnicodeString name;
+    return SUCCEEDED(node.getNodeName(name)) && name.View() == expected;
+  }
+
+  /// The type is taken as it is written, whichever attribute gives the address.
+  static Record RecordOf(ZEKIDOMElement& element) {
+    Record record;
+    element.getAttribute(u"AnchorText", record.anchor_text);
+    for (const char16_t* name : {u"Address", u"AddressRelId", u"AddressXmlId"}) {
+      if (record.address.IsEmpty()) element.getAttribute(name, record.address);
+    }
+    ZEKUnicodeString type;
+    element.getAttribute(u"Type", type);
+    ReadNumber(type.View(), record.type);
+    return record;
+  }
+
+  /// A relation id means nothing outside its document, so it is written as an XmlId path, or as a lost one.
+  static Record LightFormOf(const Record& record, ZEKBaseUnknown* document) {
+    if (record.type == Record::kPlainAddress || HasType(record, Record::kXmlIdPath | Record::kLostXmlIdPath)) {
+      return record;
+    }
+    const int other_flags = record.type & ~(Record::kRelationId | Record::kLostRelationId);
+    if (HasType(record, Record::kLostRelationId)) return {record.anchor_text, {}, other_flags | Record::kLostXmlIdPath};
+    if (!HasType(record, Record::kRelationId)) {
+      ZEK_REPORT("Unknown hyperlink type");
+      return {record.anchor_text, {}, Record::kPlainAddress};
+    }
+    const int relation_id = NumberOr(record.address.View(), 0);
+    ZEKUnicodeString path;
+    Toolbox::GetXmlIdPathFromRelId(document, relation_id, path, nullptr);
+    const bool is_lost = relation_id >= 1 && path.IsEmpty();
+    return {record.anchor_text, path, other_flags | (is_lost ? Record::kLostXmlIdPath : Record::kXmlIdPath)};
+  }
+
+  /// S_FALSE when the object has no URL either.
+  HRESULT GetURLsAsRecords(ZEKVltList<Record>& written) {
+    const ZEKIDMUURLLink_var links = this;
+    const std::unique_ptr<ZEKListValZEKUnicodeString> urls{links ? links->GetURLs() : nullptr};
+    if (!urls || urls->IsEmpty()) return S_FALSE;
+    for (const ZEKUnicodeString& url : *urls) written.push_back(Make<Record>(url, url, Record::kPlainAddress));
+    return S_OK;
+  }
+
+  std::vector<Record> records_;
+};
+
+struct HyperlinksWriter : Tie<ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager> {
+  HRESULT GetHyperlinksLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& records) override {
+    return Target().GetLightForm(document, records);
+  }
+};
+
+struct HyperlinksReader : Tie<ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager> {
+  HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) override { return Target().Read(hyperlinks); }
+};
+
+}  // namespace
+
+ZEK_EXPORT_BOA(ZEKINOLHyperlink, ZEKENOLLightHyperlink)
+ZEK_EXPORT_TIE(ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager, HyperlinksWriter)
+ZEK_EXPORT_TIE(ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager, HyperlinksReader)
+ZEK_EXPORT_BOA(ZEKINOLHyperlinksManager, ZEKENOLLightHyperlinksManager)
