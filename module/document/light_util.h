@@ -1,12 +1,10 @@
 // The light XML document: building it, writing it out and reading it back.
 #pragma once
 
+#include "interfaces/records.h"
 #include "module/document/value_lists.h"
 #include "platform/foundation/corba_any.h"
 #include "platform/xml/dom.h"
-
-class FilteringInfo;
-class HyperlinkCompExtLinks;
 
 /// Holds one document at a time. Nodes of an earlier document stay alive with their handles, but are refused as
 /// parents. Attribute values lose every surrogate, paired or not; values and texts lose what XML 1.0 forbids.

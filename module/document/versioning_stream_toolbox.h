@@ -14,3 +14,6 @@ class ZEKANXVersioningStreamToolbox {
   /// Appends the fallback document's two lengths, its compressed bytes and the version; on failure, nothing.
   static HRESULT WriteVersioningHeader(int version, ZEKStreamer* streamer);
 };
+
+/// Appends a document as streams hold it: its length, its compressed length and the compressed bytes.
+void WriteCompressedDocument(ZEKStreamer& streamer, int length, std::string_view compressed);

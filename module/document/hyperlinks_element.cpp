@@ -1,0 +1,39 @@
+#include "module/document/light_element.h"
+#include "platform/foundation/number_text.h"
+
+namespace {
+
+void WriteHyperlink(LightElement element, const HyperlinkCompExtLinks& link) {
+  element.AttributeUnlessEmpty("AnchorText", link.anchor_text);
+  // The types of a lost target have no address attribute.
+  if (link.type == HyperlinkCompExtLinks::kPlainAddress) {
+    element.AttributeUnlessEmpty("Address", link.address);
+  } else if ((link.type & HyperlinkCompExtLinks::kRelationId) != 0) {
+    element.AttributeUnlessEmpty("AddressRelId", link.address);
+  } else if ((link.type & HyperlinkCompExtLinks::kXmlIdPath) != 0) {
+    element.AttributeUnlessEmpty("AddressXmlId", link.address);
+  }
+  element.Attribute("Type", NumberText(link.type));
+}
+
+void WriteHyperlinks(LightElement element, const ZEKANXLightUtil::Hyperlinks& hyperlinks, TextView hidden_text) {
+  for (const Ref<HyperlinkCompExtLinks>& link : hyperlinks) {
+    const LightElement entry = element.Child("Hyperlink");
+    if (ZEK_CHECK_POINTER(link)) WriteHyperlink(entry, *link);
+  }
+  if (!hidden_text.empty()) element.Child("HiddenText").Attribute("Text", hidden_text);
+}
+
+}  // namespace
+
+void LightElement::HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks, TextView hidden_text) const {
+  if (!hyperlinks.empty() || !hidden_text.empty()) WriteHyperlinks(Child("Hyperlinks"), hyperlinks, hidden_text);
+}
+
+HRESULT ZEKANXLightUtil::CreateNodeHyperlinksNode(const ZEKIDOMNode_var& parent, const Hyperlinks& hyperlinks,
+                                                  const Text& hidden_text) {
+  const auto element = LightElement::Under(document_, parent, "Hyperlinks");
+  ZEK_REQUIRE_HANDLE(element);
+  WriteHyperlinks(element, hyperlinks, hidden_text);
+  return S_OK;
+}

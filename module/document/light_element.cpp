@@ -1,0 +1,78 @@
+#include "module/document/light_element.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/foundation/environment.h"
+#include "suite/services/thumbnail_switch.h"
+
+namespace {
+
+constexpr bool IsSurrogate(char16_t unit) { return (unit & 0xF800) == 0xD800; }
+
+/// Without an early exit, so that it vectorises: nearly no value has one.
+bool HasSurrogate(TextView value) {
+  std::uint16_t found = 0;
+  for (const char16_t unit : value) found |= IsSurrogate(unit) ? 1 : 0;
+  return found != 0;
+}
+
+void TraceOccId(std::u16string_view identifier) {
+  if (!ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES")) return;
+  std::fprintf(stderr, "ZEKANXLightUtil::CreateANXCaptureNewNode OccId created with value: %s\n",
+               ZEKUnicodeString(identifier).ToUtf8().c_str());
+}
+
+}  // namespace
+
+ZEKUnicodeString WithoutSurrogates(TextView value) {
+  std::u16string units(value);
+  std::erase_if(units, IsSurrogate);
+  return units;
+}
+
+LightElement LightElement::Under(ZEKIDOMDocument* document, ZEKIDOMNode* parent, ZEKXmlName name) {
+  const LightElement container(ZEKXmlWriter(document, parent));
+  if (container) return container.Child(name);
+  if (parent != nullptr) ZEK_REPORT("ANX Abend");
+  return container;
+}
+
+LightElement LightElement::Attribute(ZEKXmlName name, TextView value) const {
+  if (HasSurrogate(value)) return LightElement(writer_.Attribute(name, WithoutSurrogates(value).View()));
+  return LightElement(writer_.Attribute(name, value));
+}
+
+LightElement LightElement::Identification(TextView name, TextView uuid) const {
+  return Child("ANXId").Attribute("Name", name).Attribute("Uuid", uuid);
+}
+
+LightElement LightElement::Location(TextView type, TextView id, TextView status, TextView sub_type) const {
+  const LightElement location = Child("ANXLoc").Attribute("Type", type).AttributeUnlessEmpty("SubType", sub_type);
+  return location.Attribute("Id", id).Attribute("Status", status);
+}
+
+LightElement LightElement::Representation(TextView type, TextView rep, TextView alternative_rep) const {
+  return Child("Rep").Attribute("Type", type).Buffers(rep, alternative_rep);
+}
+
+LightElement LightElement::Buffers(TextView rep, TextView alternative_rep) const {
+  Child("Buf", rep);
+  ChildUnlessEmpty("AlternativeTextBuf", alternative_rep);
+  return *this;
+}
+
+void LightElement::ThumbnailIfAllowed(TextView thumbnail) const {
+  if (!thumbnail.empty() && ThumbnailSwitchIsOn()) BufferUnlessEmpty("Thumbnail", thumbnail);
+}
+
+void LightElement::CreateOccIdNode(TextView path) const {
+  ForEachPiece(path, u' ', [this](TextView identifier, bool last) {
+    // An empty element tells a reader that the path breaks off there.
+    if (!identifier.empty() || !last) Child("OccId", identifier);
+    if (!ZEK_CHECK(!identifier.empty())) return false;
+    TraceOccId(identifier);
+    return true;
+  });
+}

@@ -1,0 +1,78 @@
+// What the element writers share. Only the sources of this folder include it.
+#pragma once
+
+#include <string_view>
+
+#include "module/document/light_util.h"
+#include "platform/foundation/assertion.h"
+#include "platform/xml/writer.h"
+
+ZEK_ASSERTIONS_OF(ZEKANXLightUtil)
+
+/// A text or a literal, not copied.
+struct TextView : std::u16string_view {
+  TextView(const ZEKUnicodeString& text) : std::u16string_view(text.View()) {}
+  TextView(const char16_t* literal) : std::u16string_view(literal) {}
+  TextView(std::u16string_view units) : std::u16string_view(units) {}
+};
+
+/// The value without its surrogates: stored attribute values never hold a character beyond U+FFFF.
+ZEKUnicodeString WithoutSurrogates(TextView value);
+
+/// Calls `visit(piece, is_last)` on each piece between separators, empty ones too, while it answers true. Answers
+/// whether it always did.
+template <class Visit>
+bool ForEachPiece(TextView text, char16_t separator, Visit visit) {
+  for (std::size_t end = 0; (end = text.find(separator)) != TextView::npos; text.remove_prefix(end + 1)) {
+    if (!visit(text.substr(0, end), false)) return false;
+  }
+  return visit(text, true);
+}
+
+/// An element being written. Operations that make a child answer the child; the others answer the element itself.
+class LightElement {
+ public:
+  /// Appends a new element. False when the parent is missing, and, with a report, when it cannot take one.
+  static LightElement Under(ZEKIDOMDocument* document, ZEKIDOMNode* parent, ZEKXmlName name);
+  explicit operator bool() const { return static_cast<bool>(writer_); }
+  ZEKIDOMNode_var Node() const { return writer_.Node(); }
+
+  LightElement Attribute(ZEKXmlName name, TextView value) const;
+  LightElement AttributeUnlessEmpty(ZEKXmlName name, TextView value) const {
+    return value.empty() ? *this : Attribute(name, value);
+  }
+  LightElement Text(TextView text) const { return LightElement(writer_.Text(text)); }
+
+  LightElement Child(ZEKXmlName name) const { return LightElement(writer_.Child(name)); }
+  LightElement Child(ZEKXmlName name, TextView text) const { return Child(name).Text(text); }
+  void ChildUnlessEmpty(ZEKXmlName name, TextView text) const {
+    if (!text.empty()) Child(name, text);
+  }
+  /// A child that holds Base64 text in a "Buf".
+  void BufferUnlessEmpty(ZEKXmlName name, TextView base64) const {
+    if (!base64.empty()) Child(name).Child("Buf", base64);
+  }
+
+  /// "ANXId".
+  LightElement Identification(TextView name, TextView uuid) const;
+  /// "ANXLoc".
+  LightElement Location(TextView type, TextView id, TextView status, TextView sub_type = u"") const;
+  /// "Rep" of a type, with its buffers.
+  LightElement Representation(TextView type, TextView rep, TextView alternative_rep = u"") const;
+  /// "Buf", then "AlternativeTextBuf" unless it is empty.
+  LightElement Buffers(TextView rep, TextView alternative_rep) const;
+  /// "Thumbnail", when there is one and the thumbnail switch is on.
+  void ThumbnailIfAllowed(TextView thumbnail) const;
+
+  /// "Hyperlinks", when there is a link or a hidden text.
+  void HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks, TextView hidden_text) const;
+  /// One "OccId" per blank-separated identifier, up to the first empty one, which is reported.
+  void CreateOccIdNode(TextView path) const;
+
+ private:
+  explicit LightElement(ZEKXmlWriter writer) : writer_(writer) {}
+
+  ZEKXmlWriter writer_;
+};
+
+inline TextView FlagText(ZEKBoolean flag) { return flag != 0 ? u"1" : u"0"; }

@@ -1,0 +1,141 @@
+#include "module/document/light_util.h"
+
+#include <optional>
+
+#include "module/document/light_element.h"
+#include "platform/foundation/file.h"
+#include "platform/foundation/number_text.h"
+#include "platform/xml/reader.h"
+
+namespace {
+
+using Layout = ZEKIXMLDOMDocumentBuilder::Layout;
+
+HRESULT Abend(HRESULT result) {
+  if (FAILED(result)) ZEK_REPORT("ANX Abend");
+  return result;
+}
+
+CORBAAny ReadInteger(std::string_view text) {
+  // Integers are stored unsigned: a negative one may stand there as its 32 bits.
+  if (unsigned int bits = 0; ReadNumber(text, bits)) return static_cast<int>(bits);
+  if (int number = 0; ReadNumber(text, number)) return number;
+  return {};
+}
+
+/// Nothing for an unknown type code.
+std::optional<CORBAAny> ReadTypedValue(std::string_view type, std::string_view text) {
+  if (type == "B") return CORBAAny(!text.empty() && text != "0" && text != "false");
+  if (type == "I") return ReadInteger(text);
+  if (type == "S") return CORBAAny(ZEKUnicodeString(text));
+  if (type != "D") return std::nullopt;
+  double number = 0;
+  return ReadNumber(text, number) ? CORBAAny(number) : CORBAAny();
+}
+
+}  // namespace
+
+ZEKANXLightUtil::ZEKANXLightUtil() { CreateZEKIXMLDOMDocumentBuilder(builder_); }
+
+ZEKANXLightUtil::~ZEKANXLightUtil() = default;
+
+HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) {
+  if (root_name.IsEmpty()) return E_FAIL;
+  ZEK_REQUIRE_SUCCESS(builder_->createDocument("Nolvane", document_));
+  ZEK_REQUIRE_SUCCESS(document_->getDocumentElement(root_));
+  ZEK_REQUIRE_SUCCESS(SetAttribute(root_, "Version", version));
+  return SetAttribute(root_, "StreamVersion", stream_version);
+}
+
+void ZEKANXLightUtil::Clear() {
+  root_.Reset();
+  document_.Reset();
+}
+
+HRESULT ZEKANXLightUtil::GetDocument(ZEKIDOMDocument_var& document) const {
+  return document_ ? Give(document_, &document) : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::GetRootNode(ZEKIDOMNode_var& root) const { return root_ ? Give(root_, &root) : E_FAIL; }
+
+HRESULT ZEKANXLightUtil::CreateNode(const ZEKIDOMNode_var& parent, const Text& name, ZEKIDOMNode_var& node) {
+  if (!parent || !document_) return E_FAIL;
+  ZEKIDOMElement_var element;
+  if (FAILED(Abend(document_->createElement(name, element)))) return E_FAIL;
+  ZEK_RETURN_IF_FAILED(Abend(parent->appendChild(element)));
+  node = element;
+  return S_OK;
+}
+
+HRESULT ZEKANXLightUtil::CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const Text& name, const Text& attribute,
+                                            const Text& value, ZEKIDOMNode_var& node) {
+  if (!parent || FAILED(Abend(CreateNode(parent, name, node)))) return E_FAIL;
+  return AddNodeAttr(node, attribute, value);
+}
+
+HRESULT ZEKANXLightUtil::AddNodeAttr(const ZEKIDOMNode_var& node, const Text& name, const Text& value) {
+  const ZEKIDOMElement_var element(node);
+  return element ? Abend(SetAttribute(element, name, value)) : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value) {
+  ZEK_REQUIRE_HANDLE(element);
+  return element->setAttribute(name, WithoutSurrogates(value));
+}
+
+HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Text& text) {
+  if (!parent || !document_) return E_FAIL;
+  ZEKIDOMText_var node;
+  if (FAILED(Abend(document_->createTextNode(text, node)))) return E_FAIL;
+  return Abend(parent->appendChild(node));
+}
+
+HRESULT ZEKANXLightUtil::GenerateStream(Text* stream, bool indented) const {
+  if (stream == nullptr || !document_) return E_FAIL;
+  return SUCCEEDED(builder_->write(document_, *stream, indented ? Layout::Indented : Layout::Compact)) ? S_OK : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::GenerateFile(const Text& path) const {
+  Text stream;
+  ZEK_RETURN_IF_FAILED(GenerateStream(&stream));
+  return ZEKWriteFile(path, "w+", stream.ToUtf8());
+}
+
+HRESULT ZEKANXLightUtil::LoadStream(const Text& stream) {
+  return SUCCEEDED(builder_->parseText(stream, document_)) ? SetAppropriateRoot() : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::LoadFile(const Text& path) {
+  return document_ && SUCCEEDED(builder_->parse(path, document_)) ? SetAppropriateRoot() : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::SetAppropriateRoot() {
+  ZEKIDOMNode_var first;
+  ZEK_RETURN_IF_FAILED(document_->getDocumentElement(root_));
+  ZEK_RETURN_IF_FAILED(document_->getFirstChild(first));
+  // Only a comment can come before the root.
+  return Answers<ZEKIDOMElement>(first) ? S_OK : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::GetUniqueNodeByName(const Text& name, ZEKIDOMNode_var& node) const {
+  ZEKIDOMNodeList_var found;
+  unsigned int count = 0;
+  if (!document_ || FAILED(document_->getElementsByTagName(name, found)) || FAILED(found->getLength(count))) {
+    return E_FAIL;
+  }
+  if (count == 0) return S_FALSE;
+  return count == 1 ? found->item(0, node) : E_FAIL;
+}
+
+HRESULT ZEKANXLightUtil::ExtractAttributes(const ZEKIDOMNode_var& node, const Texts& /*names*/,
+                                           _SEQUENCE_CORBAAny& values) const {
+  if (!node) return E_FAIL;
+  for (const ZEKXmlElement entry : ZEKXmlElement(node).Children("A")) {
+    const std::optional<std::string_view> text = entry.FindAttribute("V");
+    if (!text) continue;
+    std::optional<CORBAAny> value = ReadTypedValue(entry.Attribute("N"), *text);
+    if (!value) return E_FAIL;
+    values.push_back(std::move(*value));
+  }
+  return S_OK;
+}
