@@ -58,7 +58,7 @@ TIE(ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry)
 TIE(ZEKIANXComponent, ZEKEANXLightModel)
 TIE(ZEKIANX, ZEKEANXLightModel)
 
-//+ TIE(ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryAdvanced)
+TIE(ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryAdvanced)
 
 //+ TIE(ZEKIANXLightModelHandler, ZEKEANXLightModelHandleKWBInstance)
 
@@ -163,8 +163,8 @@ TIE(ZEKIANXSet, ZEKEANXSetLight)
 //+ COMPONENT(ZEKNOLResultSetServices)
 //+ TIE(ZEKINOLResultSetServices, ZEKNOLResultSetServices)
 
-//+ COMPONENT(ZEKLightNOLLightIDServices)
-//+ TIE(ZEKINOLLightIDServices, ZEKLightNOLLightIDServices)
+COMPONENT(ZEKLightNOLLightIDServices)
+TIE(ZEKINOLLightIDServices, ZEKLightNOLLightIDServices)
 
 COMPONENT(ZEKANXLXRCrossHighlight)
 TIE(ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight)

@@ -1,0 +1,60 @@
+// The creation of one light annotation, capture or view by the light model factory.
+#pragma once
+
+#include "interfaces/light_set.h"
+#include "module/services/numbering.h"
+#include "platform/math/geometry.h"
+
+/// What the caller asked for. Every pointer stays the caller's, and may be null.
+struct CreationRequest {
+  const IID& family;
+  const IID& type;
+  ZEKRep* rep;
+  const ZEKRawCollPV* geometric_paths;  ///< of `ZEKRawCollint`
+  const ZEKLightCollection* objects;
+  const ZEKUnicodeString* name;
+  const ZEKUnicodeString* text;
+  const ZEKUnicodeString* noa_name;
+  const double* value;
+  /// A capture's camera: four `ZEKRawColldouble`. A view's section: one `ZEKRawCollPV` of `ZEKMathPoint2D`.
+  const ZEKRawCollPV* camera_or_profile;
+  const ZEKMathPlane* plane;
+  const ZEKRawCollPV* hidden_body_paths;   ///< of `ZEKRawCollint`
+  const ZEKRawCollPV* visible_body_paths;  ///< of `ZEKRawCollint`
+  const ZEKLightCollection* related_objects;
+  const ZEKLightCollection* auxiliary_features;
+};
+
+class Creation {
+ public:
+  Creation(ZEKIANXLightBasicFactory& factory, ZEKIANXLightSet& set, Numbering& numbering,
+           const CreationRequest& request)
+      : factory_(factory), set_(set), numbering_(numbering), request_(request) {}
+
+  /// The new object; empty when the request is refused.
+  ZEKBaseUnknown_var Run();
+
+ private:
+  ZEKBaseUnknown_var CreateANXLightAnnotation();
+  ZEKBaseUnknown_var CreateANXLightCapture();
+  ZEKBaseUnknown_var CreateANXLightView();
+  void CreateTTRS(ZEKIANXLightAnnotation& annotation);
+
+  /// Gives a new object its type code, index, name, status, identifier and representation.
+  void Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep);
+
+  ZEKIANXLightBasicFactory& factory_;
+  ZEKIANXLightSet& set_;
+  Numbering& numbering_;
+  const CreationRequest& request_;
+};
+
+/// The entries of a collection that may be missing.
+template <class T>
+std::vector<const T*> EntriesOf(const ZEKRawCollPV* collection) {
+  std::vector<const T*> entries;
+  for (int position = 1; collection != nullptr && position <= collection->Size(); ++position) {
+    entries.push_back(collection->At<T>(position));
+  }
+  return entries;
+}

@@ -1,0 +1,88 @@
+// The light model factory: what other modules ask of a light container.
+
+#include "interfaces/annotation.h"
+#include "interfaces/light_services.h"
+#include "interfaces/set.h"
+#include "interfaces/suite_services.h"
+#include "module/services/creation.h"
+#include "module/structure/forward.h"
+#include "platform/foundation/assertion.h"
+#include "platform/object/binding.h"
+
+ZEK_ASSERTIONS_OF(ZEKEANXLightModelFactoryAdvanced)
+
+namespace {
+
+/// The set of an annotation container comes from the container services, and is tied to the container here.
+HRESULT GetSetOfAnnotationContainer(ZEKINOLServicesContainers& services, IUnknown* container, IUnknown** set) {
+  Ref<IUnknown> found;
+  if (FAILED(services.GetSetOfContainer(IdentityOf(container), 0, found.Out(), {}, 0))) return E_FAIL;
+  if (const ZEKIANXLightModelHandler_var handler{container})
+    Forward(found, &ZEKIANXLightSet::SetLightModelHandler, handler);
+  constexpr ZEKBoolean kIsResult = 1;
+  Forward(found, &ZEKINOLResultSet::SetResultFlag, &kIsResult);
+  return GiveInterface(found, set);
+}
+
+class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
+  ZEK_CLASS(ZEKEANXLightModelFactoryAdvanced, ZEKBaseUnknown, "ZEKANXLightContainer")
+  using Extension::Extension;
+
+  HRESULT GetLightSet(IUnknown* container, IUnknown** set) {
+    if (container == nullptr || set == nullptr) return E_FAIL;
+    if (const auto services = CreateComponent<ZEKINOLServicesContainers>("ZEKEANXServicesContainers")) {
+      ZEKBoolean is_annotation_container = 0;
+      if (!ZEK_CHECK_SUCCESS(services->IsAnnotationContainer(container, is_annotation_container))) return E_FAIL;
+      if (is_annotation_container != 0) return GetSetOfAnnotationContainer(*services, container, set);
+    }
+    if (!ZEK_CHECK(Answers<ZEKIANXSetManager>(container) && Answers<ZEKIANXLightModelHandler>(container)))
+      return E_FAIL;
+    Ref<IUnknown> found;
+    if (FAILED(Forward(this, &ZEKIANXLightBasicFactory::GetLightSet, found.Out(), container))) return E_FAIL;
+    return GiveInterface(found, set);
+  }
+
+  HRESULT CreateAnnotation(IUnknown* set, const CreationRequest& request, IUnknown** created) {
+    const ZEKIANXLightBasicFactory_var factory{this};
+    const ZEKIANXLightSet_var light_set{set};
+    if (!factory || !light_set) return E_FAIL;
+    *created = Creation(*factory, *light_set, numbering_, request).Run().Detach();
+    return *created != nullptr ? S_OK : E_FAIL;
+  }
+
+ private:
+  Numbering numbering_;
+};
+
+struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryAdvanced> {
+  HRESULT GetLightSet(IUnknown* container, IUnknown** set) override { return Target().GetLightSet(container, set); }
+
+  HRESULT CreateAnnotation(IUnknown* set, IUnknown** created, const IID* family, const IID* type, ZEKRep* rep,
+                           const ZEKRawCollPV* geometric_paths, const ZEKLightCollection* objects,
+                           const ZEKUnicodeString* name, const ZEKUnicodeString* text, const ZEKUnicodeString* noa_name,
+                           const double* value, const ZEKRawCollPV* camera_or_profile, const ZEKMathPlane* plane,
+                           const ZEKRawCollPV* hidden_body_paths, const ZEKRawCollPV* visible_body_paths,
+                           const ZEKLightCollection* related_objects,
+                           const ZEKLightCollection* auxiliary_features) override {
+    if (created == nullptr || family == nullptr || type == nullptr) return E_FAIL;
+    return Target().CreateAnnotation(
+        set,
+        {*family, *type, rep, geometric_paths, objects, name, text, noa_name, value, camera_or_profile, plane,
+         hidden_body_paths, visible_body_paths, related_objects, auxiliary_features},
+        created);
+  }
+
+  HRESULT SetTextContent(IUnknown* object, const ZEKUnicodeString& text) override {
+    return Forward(object, &ZEKIANXSetTextContent::SetTextContent, text);
+  }
+
+  HRESULT ResetResultSet(IUnknown* object) override {
+    ZEK_REQUIRE_POINTER(object);
+    if (const ZEKINOLResultSet_var result_set{object}) ZEK_REQUIRE_SUCCESS(result_set->Reset());
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+ZEK_EXPORT_TIE(ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryAdvanced, Factory)

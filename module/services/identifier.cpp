@@ -1,0 +1,57 @@
+// Identifies light objects by a text, and finds them again from it.
+
+#include "module/services/identifier.h"
+
+#include "interfaces/light_services.h"
+#include "interfaces/light_set.h"
+#include "interfaces/set.h"
+#include "module/structure/forward.h"
+#include "platform/foundation/wide_text.h"
+#include "platform/object/binding.h"
+#include "suite/services/lists.h"
+
+std::optional<ZEKUnicodeString> IdentifierOf(IUnknown* light_object) {
+  KernelText uuid;
+  Forward(light_object, &ZEKIANXLight::GetUUId, uuid.Out());
+  return uuid ? std::optional(uuid.Text()) : std::nullopt;
+}
+
+namespace {
+
+template <class List>
+IUnknown_var FindIn(const Ref<List>& objects, const ZEKUnicodeString& identifier) {
+  for (const auto& object : ItemsOf(objects)) {
+    if (IdentifierOf(object) == identifier) return object;
+  }
+  return nullptr;
+}
+
+class ZEKLightNOLLightIDServices : public ZEKObject {
+  ZEK_CLASS(ZEKLightNOLLightIDServices, ZEKObject, "Null")
+};
+
+struct LightIDServices : Tie<ZEKINOLLightIDServices, ZEKLightNOLLightIDServices> {
+  HRESULT GetLightObjectID(IUnknown* object, ZEKUnicodeString& identifier) override {
+    const auto found = IdentifierOf(object);
+    return found ? Give(*found, &identifier) : E_FAIL;
+  }
+
+  HRESULT FindLightObjectByID(const ZEKUnicodeString& identifier, IUnknown* handler, IUnknown** object) override {
+    Ref<IUnknown> kept;
+    Forward(handler, &ZEKIANXLightModelHandler::GetLightSet, kept.Out());
+    const ZEKINOLSet_var set{kept};
+    if (object == nullptr || !set) return E_FAIL;
+
+    ZEKIANXList_var components;
+    set->GetComponents(components.Out(), 0);
+    if (const IUnknown_var component = FindIn(components, identifier)) return GiveInterface(component, object);
+    ZEKINOLCaptureList_var captures;
+    set->GetCaptures(captures.Out(), 0);
+    return GiveInterface(FindIn(captures, identifier), object);
+  }
+};
+
+}  // namespace
+
+ZEK_EXPORT_COMPONENT(ZEKLightNOLLightIDServices)
+ZEK_EXPORT_TIE(ZEKINOLLightIDServices, ZEKLightNOLLightIDServices, LightIDServices)
