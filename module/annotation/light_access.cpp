@@ -6,6 +6,12 @@ ZEKIANXLightSet_var LightSetOf(IUnknown* light_object) {
   return set;
 }
 
+unsigned short TypeCodeOf(IUnknown* light_object) {
+  unsigned short code = 0;
+  if (const ZEKIANXLight_var light{light_object}) light->GetType(&code);
+  return code;
+}
+
 IdResolver::IdResolver(IUnknown* light_object, OnMissing on_missing)
     : resolver_(LightSetOf(light_object)), on_missing_(on_missing) {
   if (on_missing_ == OnMissing::Assert) ZEK_CHECK(resolver_);

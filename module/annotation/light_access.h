@@ -11,6 +11,9 @@
 /// The set that owns a light object; empty for any other object, and once the set has ended.
 ZEKIANXLightSet_var LightSetOf(IUnknown* light_object);
 
+/// The type code of a light object; 0 for any other object.
+unsigned short TypeCodeOf(IUnknown* light_object);
+
 /// Hands out an interface of the owning set: E_FAIL without output or set, else the result of the query.
 template <class Interface>
 HRESULT GiveOwningSet(IUnknown* light_object, Interface** set) {

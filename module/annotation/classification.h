@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/object/iid.h"
+
+/// Whether an identifier, which may be null, is that of one of the interfaces.
+template <class... Interfaces>
+constexpr bool IsOneOf(const IID* iid) {
+  return iid != nullptr && ((*iid == Interfaces::kIID) || ...);
+}
+
+/// The type and family interfaces of an object; null when its type code maps to nothing.
+struct Classification {
+  const IID* type = nullptr;
+  const IID* family = nullptr;
+
+  template <class... Types>
+  bool IsOfType() const {
+    return IsOneOf<Types...>(type);
+  }
+  template <class... Families>
+  bool IsOfFamily() const {
+    return IsOneOf<Families...>(family);
+  }
+};

@@ -1,0 +1,89 @@
+// The module binds every annotation interface to every light annotation. These functions, which the suite's dictionary
+// data attaches by name, decide which of them one annotation really offers. Each answers 1 or 0.
+
+#include <algorithm>
+#include <memory>
+
+#include "interfaces/annotation.h"
+#include "interfaces/datum.h"
+#include "interfaces/dimension.h"
+#include "interfaces/light_annotation.h"
+#include "interfaces/text.h"
+#include "interfaces/tolerance.h"
+#include "module/annotation/classification.h"
+#include "platform/foundation/assertion.h"
+
+namespace {
+
+ZEK_ASSERTIONS_OF(ZEKANXLightCondBehavior)
+
+/// Both identifiers, or neither.
+Classification Classify(ZEKBaseUnknown* object) {
+  Classification kind;
+  if (const ZEKIANXSemanticValidity_var validity{object}) {
+    validity->GetSuperType(&kind.family);
+    validity->GetType(&kind.type);
+  }
+  return kind.type != nullptr && kind.family != nullptr ? kind : Classification{};
+}
+
+bool HasUnequallyDisposedZone(ZEKBaseUnknown* object, const Classification& kind) {
+  if (!kind.IsOfFamily<ZEKIANXForm>() || !kind.IsOfType<ZEKIANXProfileOfAnyLine, ZEKIANXProfileOfASurface>()) {
+    return false;
+  }
+  const ZEKIANXLightAnnotation_var data{object};
+  int behavior = -1;
+  return data && ZEK_CHECK_SUCCESS(data->GetBehavior(&behavior)) && behavior == 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// The interface is one of the object's valid modifiers.
+ZEK_EXPORT int ZEKANXLightCondBehavior(ZEKBaseUnknown* object, const IID& iid) {
+  const ZEKIANXSemanticValidity_var validity{object};
+  int count = 0;
+  const IID** handed_out = nullptr;
+  if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return 0;
+  const std::unique_ptr<const IID* []> valid { handed_out };
+  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
+  if (count <= 2 || std::none_of(handed_out + 2, handed_out + count, is_asked)) return 0;
+  return iid != ZEKIANXShiftedProfileTolerance::kIID ||
+         HasUnequallyDisposedZone(object, {.type = valid[0], .family = valid[1]});
+}
+
+/// The object is a restricted area.
+ZEK_EXPORT int ZEKANXLightCondBehaviorForRA(ZEKBaseUnknown* object, const IID& /*iid*/) {
+  const Classification kind = Classify(object);
+  return kind.IsOfFamily<ZEKIANXRestrictedArea>() || kind.IsOfType<ZEKIANXRestrictedArea>();
+}
+
+/// Auxiliary features are for geometric tolerances, and ISO size modifiers for dimensions.
+ZEK_EXPORT int ZEKANXLightCondBehaviorForANX(ZEKBaseUnknown* object, const IID& iid) {
+  const Classification kind = Classify(object);
+  if (iid == ZEKIANXToleranceAuxFeatIndicator::kIID) {
+    return kind.IsOfFamily<ZEKIANXForm, ZEKIANXOrientation, ZEKIANXRunOut, ZEKIANXPosition>();
+  }
+  return IsOneOf<ZEKIANXISOSizesModifiers, ZEKINOLISOSizesModifiers>(&iid) && kind.IsOfFamily<ZEKIANXDimension>();
+}
+
+/// The interface is the object's type or family.
+ZEK_EXPORT int ZEKANXLightCondType(ZEKBaseUnknown* object, const IID& iid) {
+  const Classification kind = Classify(object);
+  return kind.type != nullptr && (iid == *kind.family || iid == *kind.type);
+}
+
+/// The annotation has a creation code.
+ZEK_EXPORT int ZEKANXLightCondTypeDefAnnot(ZEKBaseUnknown* object, const IID& /*iid*/) {
+  int code = 0;
+  if (const ZEKIANXLightAnnotation_var data{object}) data->GetDefAnnotCode(&code);
+  return code != 0;
+}
+
+/// The annotation is a text.
+ZEK_EXPORT int ZEKEANXSpecialTextLightCond(ZEKBaseUnknown* object, const IID& /*iid*/) {
+  return Answers<ZEKIANXText>(object);
+}
+
+}  // extern "C"

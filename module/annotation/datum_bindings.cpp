@@ -1,0 +1,138 @@
+// What light datums, datum targets and restricted areas answer, and the reference frame of a tolerance.
+
+#include "interfaces/datum.h"
+#include "module/annotation/annotation_extension.h"
+#include "module/annotation/light_access.h"
+#include "platform/foundation/wide_text.h"
+
+namespace {
+
+ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
+
+using LightData = ZEKIANXLightAnnotation;
+
+HRESULT GiveFlag(ZEKBaseUnknown* annotation, HRESULT (LightData::*get)(ZEKBoolean*), ZEKBoolean* flag) {
+  ZEK_RETURN_IF_FAILED(Give(0, flag));
+  const ZEKIANXLightAnnotation_var data{annotation};
+  ZEK_REQUIRE_POINTER(data);
+  ZEK_REQUIRE_SUCCESS((data.Get()->*get)(flag));
+  return S_OK;
+}
+
+template <class Interface>
+struct LabelAnswers : AnnotationTie<Interface> {
+  HRESULT GetLabel(wchar_t** label) override { return GiveText(this->Fields().datum.label, label); }
+};
+
+template <class Interface>
+struct DatumAnswers : LabelAnswers<Interface> {
+  /// A list that the caller supplied is filled all the same, but the answer is then E_FAIL.
+  HRESULT GetDatumTargets(ZEKIANXList** list) override {
+    if (list == nullptr) return E_FAIL;
+    const HRESULT result = EnsureList(list) ? S_OK : E_FAIL;
+    const ZEKRawCollint ids(IdsAfterLabel(AttributeString(this->Self()).body));
+    IdResolver(this->Self(), OnMissing::Skip).Fill(*list, Insert::AtEnd, ids, ZEKLightKind::Annotation);
+    return result;
+  }
+  HRESULT GetContact(ZEKBoolean* flag) override { return GiveFlag(this->Self(), &LightData::GetContact, flag); }
+  HRESULT GetContactFeature(ZEKITTRS_var& ttrs) override {
+    return FindById(this->Self(), &LightData::GetContactFeatureId, ZEKLightKind::TTRS, ttrs);
+  }
+  HRESULT GetTheoSizeFeat(ZEKBoolean* flag) override {
+    return GiveFlag(this->Self(), &LightData::GetTheoSizeFeat, flag);
+  }
+  HRESULT GetTheoSizeTorusFeat(ZEKBoolean* flag) override {
+    return GiveFlag(this->Self(), &LightData::GetTheoSizeTorusFeat, flag);
+  }
+};
+
+struct ApplicationDatum : DatumAnswers<ZEKINOLDatumSimple> {
+  HRESULT GetDatumTargetList(ZEKIANXList** list) override {
+    GetDatumTargets(list);
+    return S_OK;
+  }
+  HRESULT GetDatumType(int* type) override { return Give(Fields().datum.datum_type, type); }
+  HRESULT GetProjExtFeat(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetProjExtFeat, flag); }
+  HRESULT GetProjExtDRFShow(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetProjExtDRFShow, flag); }
+  HRESULT GetExtCG(ZEKListValZEKBaseUnknown_var& geometries) override {
+    const IdResolver resolver(Self(), OnMissing::Assert);
+    if (!resolver) return E_UNEXPECTED;
+    const auto data = Data();
+    ZEK_REQUIRE_POINTER(data);
+    ZEKRawCollint ids;
+    ZEK_REQUIRE_SUCCESS(data->GetExtCGIds(ids));
+    for (const int id : ids) {
+      if (auto geometry = resolver.Find(id, ZEKLightKind::Geometry)) geometries.Append(std::move(geometry));
+    }
+    return S_OK;
+  }
+};
+
+/// The two interfaces number the area forms differently: `PointForm` is what each calls the first.
+template <class Interface, int PointForm>
+struct TargetAnswers : LabelAnswers<Interface> {
+  HRESULT GetDatum(ZEKIANXDatumSimple** datum) override {
+    const std::vector<int> ids = IdsAfterLabel(AttributeString(this->Self()).body);
+    if (ids.empty()) return E_FAIL;
+    return GiveInterface(IdResolver(this->Self(), OnMissing::Skip).Find(ids.back(), ZEKLightKind::Annotation), datum);
+  }
+  HRESULT GetAreaForm(int* form) override {
+    if (form == nullptr) return E_INVALIDARG;
+    const int stored = this->Fields().datum.area_form;
+    if (stored >= 1 && stored <= 3) *form = PointForm + stored - 1;
+    return stored != 0 ? S_OK : E_FAIL;
+  }
+  HRESULT GetAreaSize(double* size) override { return Give(this->Fields().datum.first_size, size); }
+  HRESULT GetAreaSizes(double* first, double* second) override {
+    const DatumFields& datum = this->Fields().datum;
+    return GiveBoth(datum.first_size, datum.second_size, first, second, E_INVALIDARG);
+  }
+  HRESULT GetMovableDirection(ZEKITTRS_var& ttrs) override {
+    return FindById(this->Self(), &LightData::GetMovableDirectionId, ZEKLightKind::TTRS, ttrs);
+  }
+};
+
+struct DatumTarget : TargetAnswers<ZEKIANXDatumTarget, 0> {
+  HRESULT GetMovable(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetMovable, flag); }
+};
+
+struct ApplicationDatumTarget : TargetAnswers<ZEKINOLDatumTarget, 1> {};
+
+struct AssociatedFrame : AnnotationTie<ZEKIANXAssociatedRefFrame> {
+  HRESULT GetReferenceFrame(ZEKIANXReferenceFrame** frame) override {
+    const auto data = Data();
+    ZEKIANXLightRefFrame_var light_frame;
+    if (!data || FAILED(data->GetRefFrame(light_frame.Out()))) return E_FAIL;
+    return GiveInterface(light_frame, frame);
+  }
+};
+
+HRESULT GiveAreaTTRS(ZEKBaseUnknown* area, unsigned int position, ZEKITTRS_var& ttrs) {
+  const ZEKIANX_var annotation{area};
+  ZEK_REQUIRE_HANDLE(annotation);
+  ZEKITTRSList_var list;
+  annotation->GetTTRSList(list.Out());
+  if (!list) return S_OK;
+  ZEK_REQUIRE(CountOf(list) == 2);
+  const Ref<ZEKITTRS> item = ItemOf(list, position);
+  ZEK_REQUIRE_POINTER(item);
+  return Give(item, &ttrs);
+}
+
+template <class Interface>
+struct RestrictedAreaAnswers : LabelAnswers<Interface> {
+  HRESULT GetFirstTTRS(ZEKITTRS_var& ttrs) override { return GiveAreaTTRS(this->Self(), 0, ttrs); }
+  HRESULT GetSecondTTRS(ZEKITTRS_var& ttrs) override { return GiveAreaTTRS(this->Self(), 1, ttrs); }
+};
+
+}  // namespace
+
+ZEK_ANNOTATION_TIE(ZEKIANXDatumSimple, DatumAnswers<ZEKIANXDatumSimple>)
+ZEK_ANNOTATION_TIE(ZEKINOLDatumSimple, ApplicationDatum)
+ZEK_ANNOTATION_TIE(ZEKIANXDatumTarget, DatumTarget)
+ZEK_ANNOTATION_TIE(ZEKINOLDatumTarget, ApplicationDatumTarget)
+ZEK_ANNOTATION_TIE(ZEKIANXAssociatedRefFrame, AssociatedFrame)
+ZEK_ANNOTATION_TIE(ZEKIANXRestrictedArea, RestrictedAreaAnswers<ZEKIANXRestrictedArea>)
+ZEK_ANNOTATION_TIE(ZEKINOLRestrictedArea, RestrictedAreaAnswers<ZEKINOLRestrictedArea>)
+
+ZEK_ANNOTATION_MARKER(ZEKIANXDatum)

@@ -1,0 +1,38 @@
+// What a light annotation answers that stands for a whole class of geometry.
+
+#include "interfaces/annotation.h"
+#include "module/annotation/annotation_extension.h"
+#include "module/annotation/default_geometry.h"
+
+namespace {
+
+/// The creation code of the default annotation of kind 0; the other kinds follow it.
+constexpr int kFirstDefaultCode = 10;
+
+/// An ordinary annotation leaves the caller's presets in place.
+template <class Interface>
+struct DefaultAnswers : AnnotationTie<Interface> {
+  HRESULT IsDefaultAnnotation(int* flag) override {
+    if (flag == nullptr) return E_FAIL;
+    if (Code() >= kFirstDefaultCode) *flag = 1;
+    return S_OK;
+  }
+  HRESULT GetDefaultAnnotationKind(int* kind, int /*mode*/) override {
+    if (kind == nullptr) return E_FAIL;
+    if (const int code = Code(); code >= kFirstDefaultCode) *kind = code - kFirstDefaultCode;
+    return S_OK;
+  }
+  HRESULT GetGeometryPaths(ZEKPathCollector* paths) override { return GetDefaultGeometryPaths(this->Self(), paths); }
+
+ private:
+  int Code() const {
+    int code = 0;
+    if (const auto data = this->Data()) data->GetDefAnnotCode(&code);
+    return code;
+  }
+};
+
+}  // namespace
+
+ZEK_ANNOTATION_TIE(ZEKIANXDefaultAnnotation, DefaultAnswers<ZEKIANXDefaultAnnotation>)
+ZEK_ANNOTATION_TIE(ZEKINOLDefaultAnnotation, DefaultAnswers<ZEKINOLDefaultAnnotation>)

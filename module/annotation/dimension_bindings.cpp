@@ -1,0 +1,101 @@
+// What a light dimension answers: its limits, its modifiers, and how basic dimensions relate to other objects.
+
+#include "interfaces/dimension.h"
+#include "module/annotation/annotation_extension.h"
+#include "module/annotation/frame_index.h"
+#include "module/annotation/light_access.h"
+#include "platform/foundation/wide_text.h"
+#include "suite/services/type_mapping.h"
+
+namespace {
+
+ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
+
+template <class Interface>
+struct LimitAnswers : AnnotationTie<Interface> {
+  HRESULT GetLimits(double* first, double* second) override {
+    const DimensionFields& dimension = this->Fields().dimension;
+    return GiveBoth(dimension.first_limit, dimension.second_limit, first, second, E_FAIL);
+  }
+};
+
+struct Limits : LimitAnswers<ZEKIANXDimensionLimits> {
+  HRESULT SetLimits(double first, double second) override {
+    Target().SetLimits(first, second);
+    return S_OK;
+  }
+  HRESULT GetValueAt21(double* value) override { return value != nullptr ? S_OK : E_FAIL; }
+  HRESULT GetLimitsText(wchar_t** text) override { return GiveText(Fields().dimension.limits_text, text); }
+  HRESULT GetValueAt24(double* value) override { return Give(Fields().dimension.third_value, value, E_FAIL); }
+  HRESULT GetToleranceStandardName(ZEKUnicodeString& name) override {
+    return Give(Fields().dimension.standard_name, &name);
+  }
+};
+
+struct Values : LimitAnswers<ZEKINOLDimensionValues> {
+  HRESULT GetSubType(int* subtype) override {
+    ZEK_RETURN_IF_FAILED(Give(0, subtype));
+    const unsigned short code = TypeCodeOf(Self());
+    if (!IsLimitedDimensionCode(code) && code != TypeCode::kBasicDim) return E_NOTIMPL;
+    unsigned short stored = 0;
+    ZEKIANXLight_var(Self())->GetSubType(&stored);
+    return Give(stored == 2 ? 2 : 1, subtype);
+  }
+};
+
+struct Pattern : AnnotationTie<ZEKIANXDimensionPattern> {
+  HRESULT GetDimensionPattern(int* count) override { return Give(Fields().dimension.pattern, count, E_FAIL); }
+};
+
+struct Envelope : AnnotationTie<ZEKIANXEnvelopCondition> {
+  HRESULT GetEnvelopCondition(int* value) override { return Give(Fields().dimension.envelope_condition, value); }
+};
+
+struct ControlledRadius : AnnotationTie<ZEKIANXControledRadius> {
+  HRESULT GetControledRadius(int* value) override { return Give(Fields().dimension.controlled_radius, value); }
+};
+
+struct Independency : AnnotationTie<ZEKIANXIndependency> {
+  HRESULT GetIndependency(ZEKBoolean* flag) override { return Give(Fields().dimension.independency, flag); }
+};
+
+HRESULT GiveRelatedAnnotations(ZEKBaseUnknown* annotation, ZEKIANXList** list) {
+  return GiveComponentsById(annotation, &ZEKIANXLightAnnotation::GetBasicDimANXIds, ZEKLightKind::Annotation,
+                            Insert::AtFront, list);
+}
+
+struct AssociatedBasicDimensions : AnnotationTie<ZEKIANXAssociatedBasicDim> {
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override { return GiveRelatedAnnotations(Self(), list); }
+};
+
+struct BasicDimension : AnnotationTie<ZEKIANXBasicDim> {
+  HRESULT GetAssociatedANXs(ZEKIANXList** list) override {
+    ZEK_RETURN_IF_FAILED(GiveRelatedAnnotations(Self(), list));
+    if (TypeCodeOf(Self()) == TypeCode::kBasicDim) {
+      ListFiller filler(*list, Insert::AtEnd);
+      for (ZEKBaseUnknown* frame : FramesListing(Self())) ZEK_CHECK(filler.Add(frame));
+    }
+    return GiveComponentsById(Self(), &ZEKIANXLightAnnotation::GetBasicDimCGIds, ZEKLightKind::Geometry, Insert::AtEnd,
+                              list);
+  }
+};
+
+}  // namespace
+
+ZEK_ANNOTATION_TIE(ZEKIANXDimensionLimits, Limits)
+ZEK_ANNOTATION_TIE(ZEKINOLDimensionValues, Values)
+ZEK_ANNOTATION_TIE(ZEKIANXDimensionPattern, Pattern)
+ZEK_ANNOTATION_TIE(ZEKIANXEnvelopCondition, Envelope)
+ZEK_ANNOTATION_TIE(ZEKIANXControledRadius, ControlledRadius)
+ZEK_ANNOTATION_TIE(ZEKIANXIndependency, Independency)
+ZEK_ANNOTATION_TIE(ZEKIANXAssociatedBasicDim, AssociatedBasicDimensions)
+ZEK_ANNOTATION_TIE(ZEKIANXBasicDim, BasicDimension)
+
+ZEK_ANNOTATION_MARKER(ZEKIANXDimension)
+ZEK_ANNOTATION_MARKER(ZEKIANXNonSemanticDimension)
+ZEK_ANNOTATION_MARKER(ZEKIANXLinearDimension)
+ZEK_ANNOTATION_MARKER(ZEKIANXAngularDimension)
+ZEK_ANNOTATION_MARKER(ZEKIANXSecondLinearDim)
+ZEK_ANNOTATION_MARKER(ZEKIANXChamferDimension)
+ZEK_ANNOTATION_MARKER(ZEKIANXOrientedLinearDimension)
+ZEK_ANNOTATION_MARKER(ZEKIANXOrientedAngularDimension)

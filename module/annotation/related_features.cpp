@@ -1,0 +1,112 @@
+// The stateless extensions through which a light annotation names other objects: auxiliary features, principal and
+// complementary features, and ISO size modifiers.
+
+#include "interfaces/annotation.h"
+#include "interfaces/dimension.h"
+#include "interfaces/light_annotation.h"
+#include "interfaces/tolerance.h"
+#include "platform/foundation/assertion.h"
+#include "platform/object/binding.h"
+
+namespace {
+
+using LightData = ZEKIANXLightAnnotation;
+
+/// Passes a query on to the light kernel. An object without annotation data has nothing to give, which is no failure.
+template <class Class, class... Parameters, class... Arguments>
+HRESULT AskKernel(Class& extension, HRESULT (LightData::*query)(Parameters...), Arguments&... arguments) {
+  const char* const kAssertionSource = Class::ClassName();  // NOLINT(readability-identifier-naming)
+  if (const ZEKIANXLightAnnotation_var data{&extension}) ZEK_REQUIRE_SUCCESS((data.Get()->*query)(arguments...));
+  return S_OK;
+}
+
+class ZEKEANXLightToleranceAuxFeatIndicator : public StatelessExtension<> {
+  ZEK_CLASS(ZEKEANXLightToleranceAuxFeatIndicator, ZEKBaseUnknown, "ZEKANXLightANX")
+  static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;
+  using Extension::Extension;
+};
+
+struct AuxiliaryFeatures : Tie<ZEKIANXToleranceAuxFeatIndicator, ZEKEANXLightToleranceAuxFeatIndicator> {
+  HRESULT GetOrientationPlaneDF(ZEKBaseUnknown_var& datum) override {
+    return Find(&LightData::GetOrientationPlaneDF, datum);
+  }
+  HRESULT GetOrientationPlaneAngleCG(ZEKBaseUnknown_var& geometry) override {
+    return Find(&LightData::GetOrientationPlaneAngleCG, geometry);
+  }
+  HRESULT GetOrientationPlaneAngleTED(ZEKBaseUnknown_var& basic_dimension) override {
+    return Find(&LightData::GetOrientationPlaneAngleTED, basic_dimension);
+  }
+  HRESULT GetIntersectionPlaneDF(ZEKBaseUnknown_var& datum) override {
+    return Find(&LightData::GetIntersectionPlaneDF, datum);
+  }
+  HRESULT GetCollectionPlaneDF(ZEKBaseUnknown_var& datum) override {
+    return Find(&LightData::GetCollectionPlaneDF, datum);
+  }
+
+ private:
+  /// The handle is not emptied first: one that held an object and is not written still gives S_OK.
+  HRESULT Find(HRESULT (LightData::*query)(ZEKBaseUnknown_var&), ZEKBaseUnknown_var& feature) {
+    ZEK_RETURN_IF_FAILED(AskKernel(Target(), query, feature));
+    return feature ? S_OK : E_FAIL;
+  }
+};
+
+class ZEKENOLLightComplementaryFeature : public StatelessExtension<> {
+  ZEK_CLASS(ZEKENOLLightComplementaryFeature, ZEKBaseUnknown, "ZEKANXLightANX")
+  static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;
+  using Extension::Extension;
+};
+
+struct ComplementaryFeature : Tie<ZEKINOLComplementaryFeature, ZEKENOLLightComplementaryFeature> {
+  HRESULT GetPrincipalFeature(ZEKBaseUnknown_var& feature) override {
+    return AskKernel(Target(), &LightData::GetPrincipalFeature, feature);
+  }
+  bool HasPrincipalFeature() override {
+    ZEKBaseUnknown_var feature;
+    return SUCCEEDED(GetPrincipalFeature(feature)) && feature;
+  }
+};
+
+class ZEKENOLLightPrincipalFeature : public StatelessExtension<> {
+  ZEK_CLASS(ZEKENOLLightPrincipalFeature, ZEKBaseUnknown, "ZEKANXLightANX")
+  static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;
+  using Extension::Extension;
+};
+
+struct PrincipalFeature : Tie<ZEKINOLPrincipalFeature, ZEKENOLLightPrincipalFeature> {
+  HRESULT GetComplementaryFeatures(ZEKListValZEKBaseUnknown_var& features) override {
+    return AskKernel(Target(), &LightData::GetComplementaryFeatures, features);
+  }
+  bool HasComplementaryFeatures() override {
+    ZEKListValZEKBaseUnknown_var features;
+    return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty();
+  }
+};
+
+class ZEKENOLLightISOSizesModifiers : public StatelessExtension<> {
+  ZEK_CLASS(ZEKENOLLightISOSizesModifiers, ZEKBaseUnknown, "ZEKANXLightANX")
+  using Extension::Extension;
+};
+
+template <class Interface>
+struct SizeModifierAnswers : Tie<Interface, ZEKENOLLightISOSizesModifiers> {
+  HRESULT GetModifiers(int group, ZEKListValZEKBaseUnknown_var& modifiers) override {
+    return AskKernel(this->Target(), &LightData::GetISOSizesModifiers, group, modifiers);
+  }
+};
+
+struct SizeModifiers : SizeModifierAnswers<ZEKIANXISOSizesModifiers> {
+  HRESULT GetAllModifiers(ZEKListValZEKBaseUnknown_var& modifiers) override {
+    ZEK_RETURN_IF_FAILED(GetModifiers(0, modifiers));
+    return GetModifiers(1, modifiers);
+  }
+  HRESULT GetAllModifiersAt24(ZEKListValZEKBaseUnknown_var& modifiers) override { return GetAllModifiers(modifiers); }
+};
+
+}  // namespace
+
+ZEK_EXPORT_TIE(ZEKIANXToleranceAuxFeatIndicator, ZEKEANXLightToleranceAuxFeatIndicator, AuxiliaryFeatures)
+ZEK_EXPORT_TIE(ZEKINOLComplementaryFeature, ZEKENOLLightComplementaryFeature, ComplementaryFeature)
+ZEK_EXPORT_TIE(ZEKINOLPrincipalFeature, ZEKENOLLightPrincipalFeature, PrincipalFeature)
+ZEK_EXPORT_TIE(ZEKINOLISOSizesModifiers, ZEKENOLLightISOSizesModifiers, SizeModifierAnswers<ZEKINOLISOSizesModifiers>)
+ZEK_EXPORT_TIE(ZEKIANXISOSizesModifiers, ZEKENOLLightISOSizesModifiers, SizeModifiers)

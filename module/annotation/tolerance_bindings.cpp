@@ -1,0 +1,160 @@
+// What a light geometric tolerance answers: its zone and its modifiers.
+
+#include <algorithm>
+
+#include "interfaces/dimension.h"
+#include "interfaces/tolerance.h"
+#include "module/annotation/annotation_extension.h"
+
+namespace {
+
+ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
+
+double* NewArrayOf(const PointCoordinates& point) { return new double[3]{point[0], point[1], point[2]}; }
+
+/// A stored value that is none of the known ones, 0 to `highest`, leaves the caller's preset in place.
+HRESULT GiveIfKnown(int value, int highest, int* output) {
+  if (output == nullptr) return E_INVALIDARG;
+  if (value >= 0 && value <= highest) *output = value;
+  return S_OK;
+}
+
+template <class Interface>
+struct ZoneAnswers : AnnotationTie<Interface> {
+  HRESULT SetValue(double value) override {
+    if (const auto data = this->Data()) data->SetValue(value);
+    return S_OK;
+  }
+  HRESULT GetZoneInteger(int* value) override { return Give(this->Fields().tolerance.zone_integer, value, E_FAIL); }
+  HRESULT GetAnyCrossSection(ZEKBoolean* flag) override {
+    return Give(this->Fields().tolerance.any_cross_section, flag);
+  }
+
+ protected:
+  HRESULT GiveValue(double* value) {
+    if (value == nullptr) return E_FAIL;
+    if (const auto data = this->Data()) data->GetValue(value);
+    return S_OK;
+  }
+};
+
+struct Zone : ZoneAnswers<ZEKIANXToleranceZone> {
+  HRESULT GetValue(double* value, int /*mode*/) override { return GiveValue(value); }
+};
+
+struct ApplicationZone : ZoneAnswers<ZEKINOLToleranceZone> {
+  HRESULT GetValue(double* value) override { return GiveValue(value); }
+};
+
+struct Composite : AnnotationTie<ZEKIANXCompositeTolerance> {
+  HRESULT GetValue(double* value) override { return Give(Fields().tolerance.composite_value, value); }
+  HRESULT GetIntegerValue(int* value) override { return Give(Fields().tolerance.composite_integer, value); }
+};
+
+struct ProjectedZone : AnnotationTie<ZEKIANXProjectedToleranceZone> {
+  HRESULT GetValue(double* value) override { return Give(Fields().tolerance.projected_value, value); }
+  HRESULT GetPoints(double first[3], double second[3]) override {
+    if (first == nullptr || second == nullptr) return E_INVALIDARG;
+    std::copy_n(Fields().tolerance.projected_first.begin(), 3, first);
+    std::copy_n(Fields().tolerance.projected_second.begin(), 3, second);
+    return S_OK;
+  }
+};
+
+struct ShiftedProfile : AnnotationTie<ZEKIANXShiftedProfileTolerance> {
+  HRESULT GetValue(double* value, int /*mode*/) override { return Give(Fields().tolerance.shifted_value, value); }
+  HRESULT GetPoint(double** point) override {
+    if (point == nullptr) return E_INVALIDARG;
+    *point = NewArrayOf(Fields().tolerance.shifted_point);
+    return S_OK;
+  }
+  HRESULT GetPoints(double** first, double** second) override {
+    if (first == nullptr || second == nullptr) return E_INVALIDARG;
+    *first = NewArrayOf(Fields().tolerance.shifted_first);
+    *second = NewArrayOf(Fields().tolerance.shifted_second);
+    return S_OK;
+  }
+};
+
+struct UnitBasis : AnnotationTie<ZEKIANXToleranceUnitBasisValue> {
+  HRESULT GetUnitBasisValues(double* first, double* second) override {
+    const ToleranceFields& tolerance = Fields().tolerance;
+    return GiveBoth(tolerance.first_unit_basis, tolerance.second_unit_basis, first, second, E_FAIL);
+  }
+};
+
+struct MaterialCondition : AnnotationTie<ZEKIANXMaterialCondition> {
+  HRESULT GetMaterialCondition(int* value, int /*mode*/) override {
+    return Give(Fields().tolerance.material_condition, value);
+  }
+};
+
+struct FreeState : AnnotationTie<ZEKIANXFreeState> {
+  HRESULT GetFreeState(int* value) override {
+    if (value == nullptr) return E_FAIL;
+    if (!Answers<ZEKIANXDimension>(Self())) return Give(Fields().tolerance.free_state, value);
+    // The string of a dimension has no place for it.
+    const auto data = Data();
+    if (!data) return S_OK;
+    int free_state = -1;
+    ZEK_REQUIRE_SUCCESS(data->GetFreeState(&free_state));
+    return Give(free_state, value);
+  }
+};
+
+struct Statistical : AnnotationTie<ZEKIANXStatisticalTolerancing> {
+  HRESULT GetStatisticalTolerancing(ZEKBoolean* flag) override { return Give(Fields().statistical_tolerancing, flag); }
+};
+
+struct Reciprocity : AnnotationTie<ZEKIANXReciprocity> {
+  HRESULT GetReciprocity(ZEKBoolean* flag) override { return Give(Fields().tolerance.reciprocity, flag); }
+};
+
+struct ThreadSpecification : AnnotationTie<ZEKIANXThreadGeometrySpecification> {
+  HRESULT GetThreadGeometrySpecification(int* value) override {
+    return GiveIfKnown(Fields().thread_specification, 3, value);
+  }
+};
+
+struct IndividualControl : AnnotationTie<ZEKIANXIndividualElementControl> {
+  HRESULT GetIndividualElementControl(int* value) override {
+    return GiveIfKnown(Fields().tolerance.individual_element_control, 2, value);
+  }
+};
+
+}  // namespace
+
+ZEK_ANNOTATION_TIE(ZEKIANXToleranceZone, Zone)
+ZEK_ANNOTATION_TIE(ZEKINOLToleranceZone, ApplicationZone)
+ZEK_ANNOTATION_TIE(ZEKIANXCompositeTolerance, Composite)
+ZEK_ANNOTATION_TIE(ZEKIANXProjectedToleranceZone, ProjectedZone)
+ZEK_ANNOTATION_TIE(ZEKIANXShiftedProfileTolerance, ShiftedProfile)
+ZEK_ANNOTATION_TIE(ZEKIANXToleranceUnitBasisValue, UnitBasis)
+ZEK_ANNOTATION_TIE(ZEKIANXMaterialCondition, MaterialCondition)
+ZEK_ANNOTATION_TIE(ZEKIANXFreeState, FreeState)
+ZEK_ANNOTATION_TIE(ZEKIANXStatisticalTolerancing, Statistical)
+ZEK_ANNOTATION_TIE(ZEKIANXReciprocity, Reciprocity)
+ZEK_ANNOTATION_TIE(ZEKIANXThreadGeometrySpecification, ThreadSpecification)
+ZEK_ANNOTATION_TIE(ZEKIANXIndividualElementControl, IndividualControl)
+
+ZEK_ANNOTATION_MARKER(ZEKIANXForm)
+ZEK_ANNOTATION_MARKER(ZEKIANXStraightness)
+ZEK_ANNOTATION_MARKER(ZEKIANXFlatness)
+ZEK_ANNOTATION_MARKER(ZEKIANXCircularity)
+ZEK_ANNOTATION_MARKER(ZEKIANXCylindricity)
+ZEK_ANNOTATION_MARKER(ZEKIANXProfileOfAnyLine)
+ZEK_ANNOTATION_MARKER(ZEKIANXProfileOfASurface)
+ZEK_ANNOTATION_MARKER(ZEKIANXOrientation)
+ZEK_ANNOTATION_MARKER(ZEKIANXParallelism)
+ZEK_ANNOTATION_MARKER(ZEKIANXPerpendicularity)
+ZEK_ANNOTATION_MARKER(ZEKIANXAngularity)
+ZEK_ANNOTATION_MARKER(ZEKIANXPosition)
+ZEK_ANNOTATION_MARKER(ZEKIANXTruePosition)
+ZEK_ANNOTATION_MARKER(ZEKIANXPatternTruePos)
+ZEK_ANNOTATION_MARKER(ZEKIANXConcentricity)
+ZEK_ANNOTATION_MARKER(ZEKIANXSymmetry)
+ZEK_ANNOTATION_MARKER(ZEKIANXPositionOfAnyLine)
+ZEK_ANNOTATION_MARKER(ZEKIANXPositionOfASurface)
+ZEK_ANNOTATION_MARKER(ZEKIANXRunOut)
+ZEK_ANNOTATION_MARKER(ZEKIANXCircularRunOut)
+ZEK_ANNOTATION_MARKER(ZEKIANXTotalRunOut)
