@@ -72,6 +72,9 @@ struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
     return GiveNewList(CollectionOf(this, &Capture::GetViewList), list);
   }
   HRESULT GetObjectList(ZEKIUnknownList** list) override { return GiveShownObjects(this, list); }
+  HRESULT GetVisibleBodyInstances(ZEKIUnknownList** list) override {
+    return this->Target().GetVisibleBodyInstances(list);
+  }
 
   HRESULT GetActiveView(ZEKIANXView** view) override {
     ZEKIANXLightView_var active;
@@ -104,6 +107,12 @@ struct ApplicationCapture : CaptureTie<ZEKINOLCapture> {
     return GiveNewList(CollectionOf(this, &Capture::GetCaptureList), list);
   }
   HRESULT GetCameraOtherThanReal(ZEKI3DCamera** camera) override { return Target().GetCamera("RealCamera", camera); }
+  HRESULT GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override {
+    return Target().GetGeometryCompExtLinks(components);
+  }
+  HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths) override {
+    return Target().GetExtLinkPhysicalIdPaths(paths);
+  }
 
   HRESULT GetViewMode(int* mode) override { return Forward(this, &Capture::GetViewMode, mode); }
   HRESULT SetViewMode(unsigned int mode) override { return Forward(this, &Capture::SetViewMode, mode); }

@@ -15,6 +15,14 @@ class ZEKEANXCaptureLight : public DataExtension<> {
   /// refused kind, or has no sight or zenith direction.
   HRESULT GetCamera(const ZEKUnicodeString& refused_kind, ZEKI3DCamera** camera);
 
+  /// Appends the live body instances and linked components that the capture shows. The list is only created for
+  /// something to add; what does not resolve is left out.
+  HRESULT GetVisibleBodyInstances(ZEKIUnknownList** list);
+  /// Appends the components that the TTRS of the set's annotations link to, once per use, when the capture asks for it.
+  HRESULT GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components);
+  /// Replaces the list by the physical ids that lead to each component linked by a relation id.
+  HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths);
+
   /// Two flags that never reach the light capture. The second is raised when the camera is built.
   ZEKBoolean first_flag = 0;
   ZEKBoolean second_flag = 0;
