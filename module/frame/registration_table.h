@@ -172,9 +172,9 @@ TIE(ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight)
 //+ COMPONENT(ZEKANXLightServicesBase)
 //+ TIE(ZEKINOLLightServices, ZEKANXLightServicesBase)
 
-//+ COMPONENT(ZEKANXLightTTRSServicesImpl)
-//+ TIE(ZEKIANXTTRSServices, ZEKANXLightTTRSServicesImpl)
-//+ TIE(ZEKINOLTTRSServices, ZEKANXLightTTRSServicesImpl)
+COMPONENT(ZEKANXLightTTRSServicesImpl)
+TIE(ZEKIANXTTRSServices, ZEKANXLightTTRSServicesImpl)
+TIE(ZEKINOLTTRSServices, ZEKANXLightTTRSServicesImpl)
 
 //+ BOA(WUQIExpositionDelegation, WUQEExpositionDelegationForNOLSetInZEKProduct)
 
