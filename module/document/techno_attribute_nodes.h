@@ -33,6 +33,9 @@ class ZEK_MODULE_API ZEKTANodeImpl : public ZEKTANode {
 
   /// No node lies deeper, and no walk of providers goes deeper, so that recursion over a tree is safe.
   static constexpr int kMaxDepth = 256;
+  /// The element that groups the attributes of a category, and its attribute.
+  static constexpr std::u16string_view kCategoryLevel = u"ANXAttributes";
+  static constexpr std::u16string_view kCategory = u"Categ";
 
   /// A transparent root.
   ZEKTANodeImpl() = default;
@@ -62,6 +65,8 @@ class ZEK_MODULE_API ZEKTANodeImpl : public ZEKTANode {
   void SetParmPublisher(const ZEKIParmPublisher_var& publisher) { publisher_ = publisher; }
   /// Whether this node, or one above it, has the name.
   bool IsWithin(std::u16string_view name) const;
+  /// Whether the node lies too deep to take children.
+  bool IsAtDepthLimit() const { return depth_ >= kMaxDepth; }
 
   /// Marks every node of the subtree that has something to write, and answers whether this one has.
   ZEKBoolean CheckContent();
@@ -133,6 +138,8 @@ class ZEK_MODULE_API ZEKTAInternalLinksNodeImpl : public ZEKTANodeImpl {
                    const WrittenUUIDs& written_uuids) override;
 
  private:
+  static void AppendUUID(const ZEKUnicodeString& uuid, ZEKUnicodeString& uuids);
+
   ZEKListValZEKUnicodeString uuids_;
 };
 
@@ -195,9 +202,12 @@ class ZEK_MODULE_API ZEKTANodeFactoryImpl : public ZEKTANodeFactory {
   class Descent;
 
   HRESULT WalkProviderUnder(ZEKTANode* parent);
-  Ref<ZEKTANode> NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling,
-                         ZEKTANodeImpl::TANodeType type);
-  Ref<ZEKTANode> CreateTANodeHeader(ZEKITechnoAttributeProvider& provider, ZEKTANode* parent, ZEKTANode* sibling);
+  void NoteDepthOf(ZEKTANode* parent);
+  Ref<ZEKTANodeImpl> NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling = nullptr,
+                             ZEKTANodeImpl::TANodeType type = ZEKTANodeImpl::Element);
+  template <class Link>
+  Ref<Link> NewLink(const ZEKUnicodeString& name, ZEKTANode* parent);
+  Ref<ZEKTANodeImpl> CreateTANodeHeader(ZEKITechnoAttributeProvider& provider, ZEKTANode* parent, ZEKTANode* sibling);
   HRESULT ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const;
   HRESULT AddListMembers(const ZEKICkeParm_var& parameter, ZEKTANode* parent);
 

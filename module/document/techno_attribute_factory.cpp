@@ -1,0 +1,299 @@
+// Builds the technological-attribute tree from what its providers say.
+#include <algorithm>
+
+#include "interfaces/light_object.h"
+#include "module/document/techno_attribute_nodes.h"
+#include "platform/foundation/assertion.h"
+#include "platform/foundation/number_text.h"
+#include "platform/foundation/wide_text.h"
+#include "platform/visu/path.h"
+#include "suite/services/components.h"
+#include "suite/services/lists.h"
+#include "suite/services/type_mapping.h"
+
+ZEK_ASSERTIONS_OF(ZEKTANodeFactoryImpl)
+
+ZEK_DEFINE_CLASS(ZEKTANodeFactoryImpl, ZEKTANodeFactory, "ZEKNull")
+
+namespace {
+
+constexpr ZEKTTRSAttributeCategory kDefaultCategory = 2;
+
+ZEKUnicodeString NameOf(ZEKITechnoAttributeProvider& provider) {
+  ZEKUnicodeString name;
+  provider.GetAttributeName(name);
+  return name;
+}
+
+/// Below a category level an attribute names its type too.
+void SetClassification(ZEKITechnoAttributeProvider& provider, ZEKTANodeImpl& header) {
+  ZEKTTRSAttributeCategory category = kDefaultCategory;
+  provider.GetCategory(category);
+  if (header.IsWithin(ZEKTANodeImpl::kCategoryLevel)) {
+    int type = 0;
+    provider.GetAttributeType(type);
+    header.SetAttribute(u"AttrType", NumberText(category) + u"." + NumberText(type));
+  } else {
+    header.SetAttribute(ZEKTANodeImpl::kCategory, NumberText(category));
+  }
+}
+
+/// The value of any parameter but a list.
+HRESULT ReadValueText(const ZEKICkeType_var& type, const ZEKICkeInst& value, ZEKUnicodeString& text) {
+  if (type->IsaSortOf(ZEKParmDictionary::BooleanType)) {
+    text = value.AsBoolean() ? u"1" : u"0";
+  } else if (const ZEKIEnumere_var enumeration{type}) {
+    const ZEKListValZEKUnicodeString names = enumeration->GetValueNames();
+    const int position = value.AsInteger();
+    ZEK_REQUIRE(position >= 1 && position <= names.Size());
+    text = names[position];
+  } else if (type->IsaSortOf(ZEKParmDictionary::StringType)) {
+    text = value.AsString();
+  } else if (type->IsaSortOf(ZEKParmDictionary::IntegerType)) {
+    text = NumberText(value.AsInteger());
+  } else {
+    text = NumberText(value.AsReal());
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+/// One step down into a provider or a list parameter. The step is reported and refused when the walk is inside that
+/// object already, or too deep. Once too deep, all further steps are refused: an endless tree that branches would
+/// otherwise take for ever.
+class ZEKTANodeFactoryImpl::Descent {
+ public:
+  Descent(ZEKTANodeFactoryImpl& factory, IUnknown* object) : path_(factory.descent_) {
+    const ZEKBaseUnknown* const identity = IdentityOf(object);
+    if (factory.cut_short_ || !ZEK_CHECK(std::ranges::find(path_, identity) == path_.end())) return;
+    factory.cut_short_ = !ZEK_CHECK(path_.size() < ZEKTANodeImpl::kMaxDepth);
+    entered_ = !factory.cut_short_;
+    if (entered_) path_.push_back(identity);
+  }
+  Descent(const Descent&) = delete;
+  Descent& operator=(const Descent&) = delete;
+  ~Descent() {
+    if (entered_) path_.pop_back();
+  }
+
+  explicit operator bool() const { return entered_; }
+
+ private:
+  std::vector<const ZEKBaseUnknown*>& path_;
+  bool entered_ = false;
+};
+
+ZEKTANodeFactoryImpl::ZEKTANodeFactoryImpl(ZEKITechnoAttributeProvider* provider) : provider_(provider) {
+  if (const ZEKILinkableObject_var linkable{provider}) {
+    ZEKDocument* const document = linkable->GetDocument();
+    if (!ZEK_CHECK_POINTER(document)) return;
+    container_ = document->GetCompoundContainer();
+  }
+  ZEKInstantiateComponent("ZEKNOLIDServices", id_services_);
+  ZEKNOLInstantiateComponentBase(kGeomPathIdServices, geometric_paths_);
+  root_ = Make<ZEKTANodeImpl>();
+}
+
+HRESULT ZEKTANodeFactoryImpl::ComputeStructure() {
+  ZEK_REQUIRE_POINTER(root_);
+  return WalkProviderUnder(root_);
+}
+
+HRESULT ZEKTANodeFactoryImpl::ComputeStructureForDebug(ZEKTTRSAttributeCategory category) {
+  ZEK_REQUIRE_POINTER(root_);
+  ZEK_REQUIRE_POINTER(provider_);
+  return WalkProviderUnder(Ref<ZEKTANode>::Adopt(AppendNewElement(category, root_)));
+}
+
+HRESULT ZEKTANodeFactoryImpl::WalkProviderUnder(ZEKTANode* parent) {
+  last_element_id_ = 0;
+  cut_short_ = false;
+  if (!provider_) return S_FALSE;
+  const auto top = Ref<ZEKTANode>::Adopt(AppendNewElement(provider_, Make<ZEKTAFilterImpl>(), parent));
+  return cut_short_ ? E_UNEXPECTED : S_OK;
+}
+
+ZEKBoolean ZEKTANodeFactoryImpl::CheckContent() { return ZEK_CHECK_POINTER(root_) ? root_->CheckContent() : 0; }
+
+int ZEKTANodeFactoryImpl::GetFirstLevelNodeNumber() const {
+  return ZEK_CHECK_POINTER(root_) ? root_->GetFirstLevelNodeNumber() : 0;
+}
+
+void ZEKTANodeFactoryImpl::NoteDepthOf(ZEKTANode* parent) {
+  const ZEKTANodeImpl* const father = ZEKSysDynamicCast<ZEKTANodeImpl>(parent);
+  if (father != nullptr && father->IsAtDepthLimit()) cut_short_ = true;
+}
+
+Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling,
+                                                 ZEKTANodeImpl::TANodeType type) {
+  NoteDepthOf(parent);
+  return Make<ZEKTANodeImpl>(name, parent, sibling, name.IsEmpty() ? ZEKTANodeImpl::Transparent : type);
+}
+
+template <class Link>
+Ref<Link> ZEKTANodeFactoryImpl::NewLink(const ZEKUnicodeString& name, ZEKTANode* parent) {
+  NoteDepthOf(parent);
+  Ref<Link> link = Make<Link>(parent);
+  link->AddTextNode(name);
+  return link;
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKUnicodeString& name, ZEKTANode* parent) {
+  return InsertNewElement(name, parent, nullptr);
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(ZEKTTRSAttributeCategory category, ZEKTANode* parent) {
+  Ref<ZEKTANodeImpl> level = NewNode(ZEKTANodeImpl::kCategoryLevel, parent, nullptr, ZEKTANodeImpl::Structural);
+  level->SetAttribute(ZEKTANodeImpl::kCategory, NumberText(category));
+  return level.Detach();
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKITechnoAttributeProvider_var& provider, ZEKTAFilter* filter,
+                                                  ZEKTANode* parent) {
+  return InsertNewElement(provider, filter, parent, nullptr);
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling) {
+  return NewNode(name, parent, sibling).Detach();
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKITechnoAttributeProvider_var& provider, ZEKTAFilter* filter,
+                                                  ZEKTANode* parent, ZEKTANode* sibling) {
+  if (!ZEK_CHECK_HANDLE(provider)) return nullptr;
+  const Descent descent(*this, provider);
+  if (!descent) return nullptr;
+  provider->BindContainer(container_);
+  if (!provider->IsValid()) return nullptr;
+
+  Ref<ZEKTANodeImpl> node;
+  if (provider->IsAttribute()) {
+    if (filter != nullptr && filter->IsAFilteredElement(NameOf(*provider), parent) != 0) return nullptr;
+    node = CreateTANodeHeader(*provider, parent, sibling);
+  } else if (provider->IsAKindOf("ZEKANXLightAttributeStructuralNode")) {
+    node = NewNode(NameOf(*provider), parent, nullptr, ZEKTANodeImpl::Structural);
+  }
+  if (node) provider->FillNode(this, node);
+  provider->ComputeChildren(filter, this, node ? node.Get() : parent);
+  return node.Detach();
+}
+
+Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeProvider& provider, ZEKTANode* parent,
+                                                            ZEKTANode* sibling) {
+  if (!ZEK_CHECK_POINTER(parent)) return nullptr;
+  Ref<ZEKTANodeImpl> header = NewNode(u"ANXAttribute", parent, sibling);
+  SetClassification(provider, *header);
+
+  const Ref<ZEKTANodeImpl> identification = NewNode(u"ANXId", header);
+  identification->SetAttribute(u"Name", NameOf(provider));
+  ZEKUnicodeString uuid;
+  if (FAILED(ReadUUID(provider, uuid))) return header;
+  identification->SetAttribute(u"Uuid", uuid);
+  written_uuids_.insert(std::move(uuid));
+
+  const Ref<ZEKTANodeImpl> location = NewNode(u"ANXLoc", header);
+  location->SetAttribute(u"Type", NumberText<int>(TypeCode::kAttribute));
+  location->SetAttribute(u"Id", NumberText(++last_element_id_));
+  location->SetAttribute(u"Status", u"1");
+
+  if (const ZEKIParmPublisher_var publisher{&provider}) header->SetParmPublisher(publisher);
+  return header;
+}
+
+HRESULT ZEKTANodeFactoryImpl::ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const {
+  ZEKBaseUnknown_var object;
+  provider.GetAttributeObject(object);
+  if (object) {
+    if (id_services_) id_services_->GetUUID(object, uuid);
+  } else if (const ZEKIANXLight_var light{&provider}) {
+    KernelText stored;
+    light->GetUUId(stored.Out());
+    ZEK_REQUIRE_POINTER(stored);
+    uuid = stored.Text();
+  }
+  return S_OK;
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
+                                                 const ZEKListValZEKBaseUnknown_var& objects, ZEKTANode* parent) {
+  if (!ZEK_CHECK_POINTER(parent) || !ZEK_CHECK_POINTER(geometric_paths_)) return nullptr;
+  ZEKListValZEKUnicodeString paths;
+  ZEKITTRSList_var ttrs_list;
+  for (const ZEKBaseUnknown_var& object : objects) {
+    if (!object) continue;
+    if (auto* const path = ZEKSysDynamicCast<ZEKPathElement>(object)) {
+      ZEKRawCollint ids;
+      geometric_paths_->GetGeomPathIdFromPath(path, ids);
+      if (!ids.IsEmpty()) paths.Append(JoinNumbers(ids, Blanks::AfterEach));
+    } else if (const ZEKITTRS_var ttrs{object}; ZEK_CHECK_HANDLE(ttrs)) {
+      EnsureList(ttrs_list.InOut());
+      ListFiller(ttrs_list, Insert::AtEnd).Add(ttrs);
+    }
+  }
+  if (paths.IsEmpty() && !ttrs_list) return nullptr;
+
+  Ref<ZEKTATTRSNodeImpl> link = NewLink<ZEKTATTRSNodeImpl>(name, parent);
+  link->AppendGeomLinks(paths);
+  link->AppendGeomLinks(ttrs_list);
+  return link.Detach();
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& name,
+                                                     const ZEKListValZEKBaseUnknown_var& objects, ZEKTANode* parent) {
+  if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
+  ZEKListValZEKUnicodeString uuids;
+  for (const ZEKBaseUnknown_var& object : objects) {
+    if (!ZEK_CHECK_HANDLE(ZEKILinkableObject_var(object))) continue;
+    ZEKUnicodeString uuid;
+    id_services_->GetUUID(object, uuid);
+    uuids.Append(std::move(uuid));
+  }
+  return AppendInternalLinks(name, uuids, parent);
+}
+
+ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& name,
+                                                     const ZEKListValZEKUnicodeString& uuids, ZEKTANode* parent) {
+  if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
+  Ref<ZEKTAInternalLinksNodeImpl> link = NewLink<ZEKTAInternalLinksNodeImpl>(name, parent);
+  link->AppendInternalLink(uuids);
+  return link.Detach();
+}
+
+HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKTANode* parent) {
+  ZEK_REQUIRE_HANDLE(parameter);
+  const ZEKTANodeImpl* const father = ZEKSysDynamicCast<ZEKTANodeImpl>(parent);
+  ZEK_REQUIRE_POINTER(father);
+  const ZEKICkeInst_var value = parameter->Value();
+  ZEK_REQUIRE_HANDLE(value);
+  const ZEKICkeType_var type = parameter->Type();
+  if (!type) return E_FAIL;
+  if (type->IsaSortOf(ZEKParmDictionary::ListType)) return AddListMembers(parameter, parent);
+
+  ZEKUnicodeString text;
+  ZEK_RETURN_IF_FAILED(ReadValueText(type, *value, text));
+  const ZEKIParmPublisher_var publisher = father->GetParmPublisher();
+  const ZEKUnicodeString name = publisher ? parameter->RelativeName(*publisher) : parameter->Name();
+  if (name.IsEmpty()) return E_FAIL;
+  const ZEKUnicodeString magnitude = Answers<ZEKIEnumere>(type) ? ZEKUnicodeString() : type->Name();
+  return AddParmNode(name, magnitude, text, parameter->IsHidden() ? 1 : 0, parent);
+}
+
+HRESULT ZEKTANodeFactoryImpl::AddListMembers(const ZEKICkeParm_var& parameter, ZEKTANode* parent) {
+  const ZEKIList_var list{parameter};
+  ZEK_REQUIRE_HANDLE(list);
+  const Descent descent(*this, list);
+  if (!descent) return E_UNEXPECTED;
+  for (int position = 1; position <= list->Size(); ++position) AddParmNode(list->GetItem(position), parent);
+  return S_OK;
+}
+
+HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKUnicodeString& name, const ZEKUnicodeString& magnitude,
+                                          const ZEKUnicodeString& value, const ZEKBoolean& hidden, ZEKTANode* parent) {
+  ZEK_REQUIRE_POINTER(parent);
+  const Ref<ZEKTANodeImpl> node = NewNode(u"Param", parent);
+  node->SetAttribute(u"Name", name);
+  node->SetAttribute(u"Magnitude", magnitude);
+  node->SetAttribute(u"Value", value);
+  if (hidden != 0) node->SetAttribute(u"Hidden", u"1");
+  return S_OK;
+}

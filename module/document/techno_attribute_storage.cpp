@@ -1,0 +1,106 @@
+// Writes the technological-attribute tree into the light document.
+#include "module/document/light_util.h"
+#include "module/document/techno_attribute_nodes.h"
+#include "platform/foundation/assertion.h"
+#include "platform/foundation/number_text.h"
+#include "suite/services/lists.h"
+
+ZEK_ASSERTIONS_OF(ZEKTANodeFactoryImpl)
+
+namespace {
+
+void AppendText(ZEKIDOMDocument& document, ZEKIDOMElement& element, const ZEKUnicodeString& text) {
+  ZEKIDOMText_var node;
+  if (!text.IsEmpty() && SUCCEEDED(document.createTextNode(text, node))) element.appendChild(node);
+}
+
+/// A TTRS that exists only in the document, to carry a path. It has no identity, so its UUID is one blank.
+void WriteTTRSOfPath(ZEKANXLightUtil& util, const ZEKIDOMNode_var& root_ttrs, const ZEKUnicodeString& name, int id,
+                     const ZEKUnicodeString& path) {
+  const ZEKListValZEKUnicodeString none;
+  ZEKIDOMNode_var written;
+  util.CreateTTRSNewNode(root_ttrs, {name, NumberText(id), u" "}, {path}, none, none, none, none, {}, written);
+}
+
+}  // namespace
+
+HRESULT ZEKTANodeFactoryImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& root_attributes,
+                                       const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs,
+                                       ZEKANXLightUtil* util) {
+  if (!ZEK_CHECK_POINTER(root_)) return S_OK;
+  int last_ttrs_position = ttrs != nullptr ? ttrs->Size() : 0;
+  return root_->StoreDOM(document, root_attributes, root_ttrs, ttrs, last_ttrs_position, util, written_uuids_);
+}
+
+ZEKIDOMElement_var ZEKTANodeImpl::AppendElement(const ZEKIDOMDocument_var& document,
+                                                const ZEKIDOMNode_var& parent) const {
+  ZEKIDOMElement_var element;
+  document->createElement(name_, element);
+  if (!ZEK_CHECK_HANDLE(element) || !ZEK_CHECK_SUCCESS(parent->appendChild(element))) return nullptr;
+  return element;
+}
+
+HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
+                                const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
+                                ZEKANXLightUtil* util, const WrittenUUIDs& written_uuids) {
+  if (!has_content_) return S_FALSE;
+  ZEK_REQUIRE_HANDLE(document);
+  ZEK_REQUIRE_HANDLE(parent);
+
+  ZEKIDOMNode_var target = parent;
+  if (type_ != Transparent) {
+    const ZEKIDOMElement_var element = AppendElement(document, parent);
+    if (!element) return E_UNEXPECTED;
+    for (const Attribute& attribute : attributes_) {
+      ZEK_CHECK_SUCCESS(element->setAttribute(attribute.name, attribute.value));
+    }
+    AppendText(*document, *element, text_);
+    target = element;
+  }
+  // A child that fails has been reported, and does not keep its siblings out of the document.
+  for (const Ref<ZEKTANodeImpl>& child : children_) {
+    child->StoreDOM(document, target, root_ttrs, ttrs, last_ttrs_position, util, written_uuids);
+  }
+  return S_OK;
+}
+
+HRESULT ZEKTATTRSNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
+                                    const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
+                                    ZEKANXLightUtil* util, const WrittenUUIDs& /*written_uuids*/) {
+  ZEK_REQUIRE_HANDLE(document && parent && root_ttrs);
+  if (!ZEK_CHECK_POINTER(ttrs) || !ZEK_CHECK_POINTER(util)) return S_OK;
+  const ZEKIDOMElement_var element = AppendElement(document, parent);
+  if (!element) return E_UNEXPECTED;
+
+  ZEKRawCollint positions;
+  for (const auto& linked : ItemsOf(ttrs_)) {
+    const int position = PositionOf(linked, *ttrs);
+    if (ZEK_CHECK_POINTER(linked) && ZEK_CHECK(position != 0)) positions.Append(position);
+  }
+  for (const ZEKUnicodeString& path : paths_) {
+    if (!ZEK_CHECK(!path.IsEmpty())) continue;
+    positions.Append(++last_ttrs_position);
+    WriteTTRSOfPath(*util, root_ttrs, GetText(), last_ttrs_position, path);
+  }
+  AppendText(*document, *element, JoinNumbers(positions, Blanks::AfterEach));
+  return S_OK;
+}
+
+HRESULT ZEKTAInternalLinksNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
+                                             const ZEKIDOMNode_var& /*root_ttrs*/, const ZEKRawCollPV* /*ttrs*/,
+                                             int& /*last_ttrs_position*/, ZEKANXLightUtil* /*util*/,
+                                             const WrittenUUIDs& written_uuids) {
+  ZEK_REQUIRE_HANDLE(document);
+  ZEK_REQUIRE_HANDLE(parent);
+  if (uuids_.IsEmpty()) return S_FALSE;
+
+  ZEKUnicodeString uuids;
+  for (const ZEKUnicodeString& uuid : uuids_) {
+    if (ZEK_CHECK(written_uuids.contains(uuid))) AppendUUID(uuid, uuids);
+  }
+  const ZEKIDOMElement_var element = AppendElement(document, parent);
+  if (!element) return E_UNEXPECTED;
+  element->setAttribute(u"Name", GetText());
+  element->setAttribute(u"Uuids", uuids);
+  return S_OK;
+}

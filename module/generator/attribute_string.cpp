@@ -1,0 +1,406 @@
+// Writes the attribute string: a body that depends on the kind of object, then a tail of links. Nothing is escaped,
+// and the readers find the fields by their position.
+//
+//   tolerance        thread [^reciprocity] [^statistical] ^cross-section ^individual ^zone, twenty "@#" fields,
+//                    [;free state] [!unit;unit]
+//   dimension        independency [^statistical] [^controlled radius] [^envelope] ^limit;limit;third [;text]
+//                    [#standard[#general value]] [!pattern]
+//   datum            thread ^type [^label] {;target}
+//   datum target     form {^size} [^label] [;datum]
+//   reference frame  label;label;label
+//   roughness        integer;integer {;text}
+//   text, note       the text
+//   capture          #x&$)text
+//
+//   tail             [#x&$)hidden text] {#x&URL}
+//   tail of a note   [#x&own URL] {#x&URL} [#x&;trailing text]
+#include <array>
+#include <memory>
+
+#include "interfaces/capture.h"
+#include "interfaces/datum.h"
+#include "interfaces/dimension.h"
+#include "interfaces/light_object.h"
+#include "interfaces/links.h"
+#include "interfaces/text.h"
+#include "interfaces/tolerance.h"
+#include "module/annotation/attribute_cut.h"
+#include "module/generator/getter_value.h"
+#include "module/generator/model_builder.h"
+#include "platform/foundation/number_text.h"
+#include "platform/foundation/wide_text.h"
+#include "platform/plm/feature.h"
+#include "suite/services/lists.h"
+
+namespace {
+
+using Builder = ZEKANXLightModelBuilderBase;
+using Mark = std::u16string_view;
+using Point = std::array<double, 3>;
+
+constexpr Mark kHeadField = u"^";
+constexpr Mark kZoneField = u"@#";
+constexpr Mark kField = u";";
+constexpr Mark kRepetitionField = u"!";
+constexpr Mark kStandardField = u"#";
+
+constexpr int kLastThreadGeometry = 3;
+constexpr int kLastIndividualControl = 2;
+constexpr int kRoughnessTextCount = 9;
+enum AreaForm { kPoint = 1, kCircle, kRectangle };
+
+/// Room for a tolerance with a few values that are not 0.
+constexpr std::size_t kUsualToleranceLength = 112;
+
+template <class Number>
+void AppendField(ZEKUnicodeString& text, Mark mark, Number value) {
+  AppendNumber(text.Append(mark), value);
+}
+
+void AppendField(ZEKUnicodeString& text, Mark mark, const ZEKUnicodeString& value) { text.Append(mark) += value; }
+
+void AppendField(ZEKUnicodeString& text, Mark mark, const Point& point) {
+  for (const double coordinate : point) AppendField(text, mark, coordinate);
+}
+
+/// Appends the value of a modifier, or nothing when the object does not have that modifier.
+template <class Interface, class Value>
+void AppendModifier(ZEKUnicodeString& text, Mark mark, ZEKBaseUnknown* object, HRESULT (Interface::*getter)(Value*),
+                    std::type_identity_t<Value> preset = {}) {
+  if (const Var<Interface> modifier{object}) AppendField(text, mark, GetterValue(modifier, getter, preset));
+}
+
+/// Separates what follows from the head, if there is one.
+void CloseHead(ZEKUnicodeString& text) {
+  if (!text.IsEmpty()) text.Append(kHeadField);
+}
+
+int CodeOrZero(int code, int last) { return code >= 1 && code <= last ? code : 0; }
+
+Point PointOrOrigin(const double* point) { return point != nullptr ? Point{point[0], point[1], point[2]} : Point{}; }
+
+template <class Interface>
+void AppendLabel(Interface& labelled, ZEKUnicodeString& text) {
+  WideText label;
+  labelled.GetLabel(label.Out());
+  if (!label) return;
+  CloseHead(text);
+  text += label.Text();
+}
+
+void AppendPositionIfExported(IUnknown* object, const ZEKRawCollPV& annotations, ZEKUnicodeString& text) {
+  if (const int position = PositionOf(object, annotations)) AppendField(text, kField, position);
+}
+
+template <class Interface>
+void ReplaceByText(Interface& source, ZEKUnicodeString& text) {
+  WideText own;
+  if (SUCCEEDED(source.GetText(own.Out()))) text = own.Text();
+}
+
+void WriteCapture(ZEKIANXCapture& capture, ZEKUnicodeString& text) {
+  ZEKUnicodeString own;
+  ReplaceByText(capture, own);
+  text = ZEKUnicodeString(kHiddenTextMark) + own;
+}
+
+void WriteTolerance(const Builder& builder, ZEKBaseUnknown* object, const ZEKIANXToleranceZone_var& zone,
+                    ZEKUnicodeString& text) {
+  builder.ExtractThreadGeomSpec(object, text);
+  text.Reserve(kUsualToleranceLength);
+  builder.ExtractReciprocity(object, text);
+  builder.ExtractStatisticalTolerancing(object, text);
+  builder.ExtractAnyCrossSection(object, text);
+  builder.ExtractIndividualControl(object, text);
+  AppendField(text, kHeadField, GetterValue(zone, &ZEKIANXToleranceZone::GetZoneInteger));
+
+  builder.ExtractMaterialCondition(object, text);
+  builder.ExtractCompositeTolerance(object, text);
+  builder.ExtractProjectedToleranceZone(object, text);
+  builder.ExtractShiftedProfileTolerance(object, text);
+
+  AppendModifier(text, kField, object, &ZEKIANXFreeState::GetFreeState, 1);
+  if (const ZEKIANXToleranceUnitBasisValue_var unit_basis{object}) {
+    double first = 0;
+    double second = 0;
+    unit_basis->GetUnitBasisValues(&first, &second);
+    AppendField(text, kRepetitionField, first);
+    AppendField(text, kField, second);
+  }
+}
+
+void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& text) {
+  double first = 0;
+  double second = 0;
+  limits->GetLimits(&first, &second);
+  AppendNumber(text, first);
+  AppendField(text, kField, second);
+  AppendField(text, kField, GetterValue(limits, &ZEKIANXDimensionLimits::GetValueAt24));
+
+  WideText given;
+  limits->GetLimitsText(given.Out());
+  if (const ZEKUnicodeString limits_text = given.Text(); !limits_text.IsEmpty()) AppendField(text, kField, limits_text);
+}
+
+void AppendToleranceStandard(ZEKBaseUnknown* object, ZEKIANXDimensionLimits& limits, ZEKUnicodeString& text) {
+  ZEKUnicodeString name;
+  limits.GetToleranceStandardName(name);
+  if (name.IsEmpty() || name.View() == u"Standard Undefined") return;
+
+  // The name that a light dimension has read back already ends with the general value.
+  if (Answers<ZEKIANXLight>(object)) return AppendField(text, kStandardField, name);
+
+  const ZEKIANXToleranceGeneralValue_var general{object};
+  WideText general_value;
+  if (!general || FAILED(general->GetGeneralValueText(general_value.Out()))) return;
+  AppendField(text, kStandardField, name);
+  AppendField(text, kStandardField, general_value.Text());
+}
+
+void WriteDimension(const Builder& builder, ZEKBaseUnknown* object, const ZEKIANXDimensionLimits_var& limits,
+                    ZEKUnicodeString& text) {
+  if (const ZEKIANXIndependency_var independency{object}) {
+    text = NumberText(GetterValue(independency, &ZEKIANXIndependency::GetIndependency));
+  }
+  builder.ExtractStatisticalTolerancing(object, text);
+  builder.ExtractControledRadius(object, text);
+  AppendModifier(text, kHeadField, object, &ZEKIANXEnvelopCondition::GetEnvelopCondition);
+  CloseHead(text);
+
+  AppendLimits(limits, text);
+  AppendToleranceStandard(object, *limits, text);
+  AppendModifier(text, kRepetitionField, object, &ZEKIANXDimensionPattern::GetDimensionPattern);
+}
+
+void WriteDatum(const Builder& builder, ZEKBaseUnknown* object, ZEKINOLDatumSimple& datum,
+                const ZEKRawCollPV& annotations, ZEKUnicodeString& text) {
+  builder.ExtractThreadGeomSpec(object, text);
+  builder.ExtractDatumType(object, text);
+  AppendLabel(datum, text);
+  ZEKIANXList_var targets;
+  if (FAILED(datum.GetDatumTargetList(targets.Out()))) return;
+  for (const auto& target : ItemsOf(targets)) AppendPositionIfExported(target, annotations, text);
+}
+
+void WriteDatumTarget(const Builder& builder, ZEKBaseUnknown* object, ZEKIANXDatumTarget& target,
+                      const ZEKRawCollPV& annotations, ZEKUnicodeString& text) {
+  builder.ExtractAreaForm(object, text);
+  AppendLabel(target, text);
+  ZEKIANXDatumSimple_var datum;
+  if (SUCCEEDED(target.GetDatum(datum.Out()))) AppendPositionIfExported(datum, annotations, text);
+}
+
+void WriteReferenceFrame(ZEKIANXReferenceFrame& frame, ZEKUnicodeString& text) {
+  WideText primary;
+  WideText secondary;
+  WideText tertiary;
+  frame.GetLabels(primary.Out(), secondary.Out(), tertiary.Out());
+  text = primary.Text();
+  AppendField(text, kField, secondary.Text());
+  AppendField(text, kField, tertiary.Text());
+}
+
+void WriteRoughness(const ZEKIANXRoughness_var& roughness, ZEKUnicodeString& text) {
+  text = NumberText(GetterValue(roughness, &ZEKIANXRoughness::GetFirstInteger));
+  int second = -1;
+  AppendField(text, kField, SUCCEEDED(roughness->GetSecondInteger(&second)) ? second : -1);
+  for (int index = 1; index <= kRoughnessTextCount; ++index) {
+    WideText field;
+    roughness->GetText(index, field.Out());
+    if (field) AppendField(text, kField, field.Text());
+  }
+}
+
+/// The body of the first kind that the object is of, notes apart.
+void WriteBodyOfKind(const Builder& builder, ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                     ZEKUnicodeString& text) {
+  if (const ZEKIANXDimensionLimits_var limits{object}) return WriteDimension(builder, object, limits, text);
+  if (const ZEKINOLDatumSimple_var datum{object}) return WriteDatum(builder, object, *datum, annotations, text);
+  if (const ZEKIANXDatumTarget_var target{object}) return WriteDatumTarget(builder, object, *target, annotations, text);
+  if (const ZEKIANXReferenceFrame_var frame{object}) return WriteReferenceFrame(*frame, text);
+  if (const ZEKIANXRoughness_var roughness{object}) return WriteRoughness(roughness, text);
+}
+
+void AppendHiddenText(ZEKBaseUnknown* object, ZEKUnicodeString& text) {
+  ZEKUnicodeString hidden;
+  if (const ZEKINOLHyperlinksManager_var hyperlinks{object}) hyperlinks->GetHiddenText(hidden);
+  if (!hidden.IsEmpty()) AppendField(text, kHiddenTextMark, hidden);
+}
+
+/// Appends one item per URL. Answers false for an object that has URL links but hands out no list of them.
+bool AppendURLs(ZEKBaseUnknown* object, ZEKUnicodeString& text) {
+  const ZEKIDMUURLLink_var links{object};
+  if (!links) return true;
+  const std::unique_ptr<ZEKListValZEKUnicodeString> urls(links->GetURLs());
+  if (!urls) return false;
+  for (const ZEKUnicodeString& url : *urls) {
+    if (!url.IsEmpty()) AppendField(text, kItemMark, url);
+  }
+  return true;
+}
+
+/// Body and tail of a flag note or a NOA; `noa` is empty unless the object is one.
+template <class Note>
+void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZEKUnicodeString& text) {
+  ReplaceByText(note, text);
+
+  ZEKUnicodeString items;
+  const bool has_url_list = AppendURLs(object, items);
+  if (!has_url_list) items.Append(kItemMark);
+  if (WideText trailing; noa && SUCCEEDED(noa->GetTrailingText(trailing.Out()))) {
+    AppendField(items.Append(kItemMark), kField, trailing.Text());
+  }
+
+  if (WideText own_url; SUCCEEDED(note.GetURL(own_url.Out()))) {
+    AppendField(text, kItemMark, own_url.Text());
+  } else if (has_url_list && !items.IsEmpty()) {
+    // The first item is read back as the note's own URL, so an empty one has to stand in its place.
+    text.Append(kItemMark);
+  }
+  text += items;
+}
+
+}  // namespace
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                                                       ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_FAIL;
+  text = u" ";
+  const ZEKIANXCapture_var capture{object};
+  if (capture) WriteCapture(*capture, text);
+  if (const ZEKIANXText_var plain_text{object}) ReplaceByText(*plain_text, text);
+  if (const ZEKIANXToleranceZone_var zone{object}) WriteTolerance(*this, object, zone, text);
+
+  const ZEKIANXNoa_var noa{object};
+  if (const ZEKIANXFlagNote_var flag_note{object}) {
+    WriteNote(object, *flag_note, noa, text);
+  } else if (noa) {
+    WriteNote(object, *noa, noa, text);
+  } else {
+    WriteBodyOfKind(*this, object, annotations, text);
+    // A capture's own text takes the place of the hidden text.
+    if (!capture) AppendHiddenText(object, text);
+    AppendURLs(object, text);
+  }
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  const int geometry = GetterValue(object, &ZEKIANXThreadGeometrySpecification::GetThreadGeometrySpecification);
+  text = NumberText(CodeOrZero(geometry, kLastThreadGeometry));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  const ZEKINOLDatumTarget_var target{object};
+  if (!target) return S_OK;
+
+  const int form = CodeOrZero(GetterValue(target, &ZEKINOLDatumTarget::GetAreaForm), kRectangle);
+  text = NumberText(form);
+  double first = 0;
+  double second = 0;
+  if (form == kCircle && SUCCEEDED(target->GetAreaSize(&first))) AppendField(text, kHeadField, first);
+  if (form == kRectangle && SUCCEEDED(target->GetAreaSizes(&first, &second))) {
+    AppendField(text, kHeadField, first);
+    AppendField(text, kHeadField, second);
+  }
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractReciprocity(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  AppendModifier(text, kHeadField, object, &ZEKIANXReciprocity::GetReciprocity);
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractStatisticalTolerancing(ZEKBaseUnknown* object,
+                                                                   ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  AppendModifier(text, kHeadField, object, &ZEKIANXStatisticalTolerancing::GetStatisticalTolerancing);
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractAnyCrossSection(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  AppendModifier(text, kHeadField, object, &ZEKIANXToleranceZone::GetAnyCrossSection);
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractControledRadius(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  if (const ZEKISpecAttrAccess_var feature{object}) {
+    const ZEKISpecAttrKey_var key = feature->GetAttrKey("ControlRadius");
+    AppendField(text, kHeadField, key && feature->HasValue(key) && feature->GetBoolean(key, 0) ? 1 : 0);
+  } else {
+    // A light dimension is no feature. Without this field its envelope condition would be read in its place.
+    AppendModifier(text, kHeadField, object, &ZEKIANXControledRadius::GetControledRadius);
+  }
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractIndividualControl(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  const int control = GetterValue(object, &ZEKIANXIndividualElementControl::GetIndividualElementControl);
+  AppendField(text, kHeadField, CodeOrZero(control, kLastIndividualControl));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractDatumType(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  AppendField(text, kHeadField, GetterValue(object, &ZEKINOLDatumSimple::GetDatumType));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractMaterialCondition(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  int value = 0;
+  if (const ZEKIANXMaterialCondition_var condition{object}) condition->GetMaterialCondition(&value, 0);
+  AppendField(text, kZoneField, value);
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractCompositeTolerance(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  const ZEKIANXCompositeTolerance_var composite{object};
+  AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue));
+  AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetIntegerValue));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknown* object,
+                                                                   ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  const ZEKIANXProjectedToleranceZone_var zone{object};
+  Point first{};
+  Point second{};
+  if (zone && FAILED(zone->GetPoints(first.data(), second.data()))) first = second = Point{};
+  AppendField(text, kZoneField, first);
+  AppendField(text, kZoneField, second);
+  AppendField(text, kZoneField, GetterValue(zone, &ZEKIANXProjectedToleranceZone::GetValue));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractShiftedProfileTolerance(ZEKBaseUnknown* object,
+                                                                    ZEKUnicodeString& text) const {
+  if (object == nullptr) return E_INVALIDARG;
+  double value = 0;
+  double* point = nullptr;
+  double* first = nullptr;
+  double* second = nullptr;
+  if (const ZEKIANXShiftedProfileTolerance_var shifted{object}) {
+    shifted->GetValue(&value, 1);
+    shifted->GetPoint(&point);
+    shifted->GetPoints(&first, &second);
+  }
+  using OwnedPoint = std::unique_ptr<double[]>;
+  const OwnedPoint owned[] = {OwnedPoint(point), OwnedPoint(first), OwnedPoint(second)};
+
+  const bool has_both_ends = first != nullptr && second != nullptr;
+  AppendField(text, kZoneField, value);
+  AppendField(text, kZoneField, PointOrOrigin(point));
+  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? first : nullptr));
+  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? second : nullptr));
+  return S_OK;
+}
