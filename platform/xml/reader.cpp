@@ -28,6 +28,13 @@ std::optional<std::string_view> ZEKXmlElement::FindAttribute(const char* name) c
   return attribute.value();
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> ZEKXmlElement::Attributes() const {
+  std::vector<std::pair<std::string_view, std::string_view>> all;
+  for (const pugi::xml_attribute attribute : NodeAt(node_).attributes())
+    all.emplace_back(attribute.name(), attribute.value());
+  return all;
+}
+
 std::string_view ZEKXmlElement::Text() const { return NodeAt(node_).first_child().value(); }
 
 ZEKXmlElement ZEKXmlElement::Child(const char* name) const {

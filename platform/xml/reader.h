@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/xml/dom.h"
 
@@ -30,6 +32,8 @@ class ZEK_PLATFORM_API ZEKXmlElement {
   /// The value of an attribute; empty when it is absent.
   std::string_view Attribute(const char* name) const { return FindAttribute(name).value_or(std::string_view()); }
   std::optional<std::string_view> FindAttribute(const char* name) const;
+  /// The name and value of every attribute, in order.
+  std::vector<std::pair<std::string_view, std::string_view>> Attributes() const;
   /// The element's own text, up to its first child element.
   std::string_view Text() const;
 

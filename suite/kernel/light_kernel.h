@@ -30,3 +30,6 @@ struct LightSetHost {
 
 /// Replaces what the set knew of its host. E_INVALIDARG for an object that is no light set.
 ZEK_SUITE_API HRESULT SetLightSetHost(IUnknown* set, const LightSetHost& host);
+
+/// Whether the object is a result set that was last given a flag other than 0.
+ZEK_SUITE_API bool HasResultFlag(IUnknown* set);

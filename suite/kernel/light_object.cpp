@@ -1,0 +1,85 @@
+#include "suite/kernel/light_object.h"
+
+#include "interfaces/light_set.h"
+#include "platform/visu/path.h"
+
+ZEK_DEFINE_CLASS(ZEKANXLightObject, ZEKObject)
+
+HRESULT ZEKANXLightObject::GetRep(ZEKRep** output) { return Give(rep.Get(), output); }
+
+HRESULT ZEKANXLightObject::SetRep(ZEKRep* representation) { return Keep(rep, StoredRep(representation)); }
+
+HRESULT ZEKANXLightObject::SetIndex(int index) {
+  if (members_ != nullptr) {
+    if (members_->Find(index_) == this) members_->Assign(index_, nullptr);
+    members_->Assign(index, this);
+  }
+  return Keep(index_, index);
+}
+
+HRESULT ZEKANXLightObject::GetLightSet(ZEKIANXLightSet** set) { return GiveInterface(set_.Get(), set); }
+
+HRESULT ZEKANXLightObject::SetLightSet(ZEKIANXLightSet* set) { return Keep(set_, ObjectOf(set)); }
+
+HRESULT ZEKANXLightObject::BuildPath(const ZEKPathElement* context, ZEKPathElement** path) {
+  if (path == nullptr) return E_INVALIDARG;
+  std::vector<ZEKBaseUnknown_var> tail;
+  if (ZEKObject* set = set_.Get()) tail.emplace_back(set);
+  tail.emplace_back(GetImpl());
+  *path = ZEKPathElement::Under(context, tail).Detach();
+  return S_OK;
+}
+
+ZEKBaseUnknown_var ZEKANXLightObject::Resolve(int id, ZEKLightKind kind) const {
+  Ref<IUnknown> object;
+  if (const ZEKIANXLightObjectResolver_var resolver{set_.Get()}) resolver->GetObjectById(id, kind, object.Out());
+  return object;
+}
+
+HRESULT ShownLightObject::GetProperties(ZEKVisPropertiesValues& values, int property, int /*geometry*/, int /*part*/,
+                                        int /*inherited*/) {
+  if (property != kShowProperty) return E_NOTIMPL;
+  const ZEKRep* shown = rep.Get();
+  const bool hidden = shown != nullptr && shown->GetFlag();
+  values.SetShowAttr(hidden ? ZEKVisPropertiesValues::kHidden : ZEKVisPropertiesValues::kShown);
+  return S_OK;
+}
+
+void LightMembers::Add(Ref<ZEKANXLightObject> object, ZEKObject& set) {
+  object->set_ = &set;
+  object->members_ = this;
+  identities_.push_back(object->GetImpl());
+  objects_.push_back(std::move(object));
+}
+
+void LightMembers::Clear() {
+  identities_.clear();
+  by_index_.clear();
+  by_far_index_.clear();
+  for (Ref<ZEKANXLightObject>& object : objects_) {
+    object->set_ = {};
+    object->members_ = nullptr;
+    object.Reset();
+  }
+  objects_.clear();
+}
+
+ZEKANXLightObject* LightMembers::Find(int index) const {
+  const auto at = static_cast<std::size_t>(index);
+  if (at < by_index_.size() && by_index_[at] != nullptr) return by_index_[at];
+  const auto far = by_far_index_.find(index);
+  return far != by_far_index_.end() ? far->second : nullptr;
+}
+
+void LightMembers::Assign(int index, ZEKANXLightObject* object) {
+  if (index <= 0) return;
+  constexpr std::size_t kRoomPerObject = 8;
+  const auto at = static_cast<std::size_t>(index);
+  if (at > kRoomPerObject * objects_.size()) {
+    by_far_index_[index] = object;
+    return;
+  }
+  by_far_index_.erase(index);
+  if (at >= by_index_.size()) by_index_.resize(at + 1);
+  by_index_[at] = object;
+}

@@ -1,0 +1,111 @@
+// What all light objects share. Their values are public for the parser, which fills them; nothing outside the kernel
+// reads them but through the interfaces.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "interfaces/interaction.h"
+#include "interfaces/light_object.h"
+#include "interfaces/visualisation.h"
+#include "platform/foundation/wide_text.h"
+#include "platform/visu/interfaces.h"
+#include "suite/kernel/stored_values.h"
+
+class LightMembers;
+
+class ZEK_SUITE_API ZEKANXLightObject : public Object<ZEKIANXLight, ZEKINavigateObject, ZEKIBuildPath> {
+  ZEK_DECLARE_CLASS(ZEKANXLightObject)
+  ZEKANXLightObject() = default;
+  ZEKANXLightObject(const ZEKANXLightObject&) = delete;
+  ZEKANXLightObject& operator=(const ZEKANXLightObject&) = delete;
+
+  HRESULT GetName(ZEKUnicodeString& output) override { return Give(name, &output); }
+  HRESULT SetName(const ZEKUnicodeString& text) override { return Keep(name, text); }
+  HRESULT GetType(unsigned short* code) override { return Give(type, code); }
+  HRESULT SetType(unsigned short code) override { return Keep(type, code); }
+  HRESULT GetSubType(unsigned short* output) override { return Give(sub_type, output); }
+  HRESULT GetRep(ZEKRep** output) override;
+  HRESULT SetRep(ZEKRep* representation) override;
+  HRESULT GetIndex(int* index) override { return Give(index_, index); }
+  /// From then on the index names this object among those of its kind in the set.
+  HRESULT SetIndex(int index) override;
+  HRESULT GetLightSet(ZEKIANXLightSet** set) override;
+  HRESULT SetLightSet(ZEKIANXLightSet* set) override;
+  HRESULT GetStatus(unsigned short* output) override { return Give(status, output); }
+  HRESULT SetStatus(unsigned short value) override { return Keep(status, value); }
+  HRESULT GetUUId(wchar_t** output) override { return GiveKernelText(uuid, output); }
+  HRESULT SetUUId(const wchar_t* text) override { return KeepText(uuid, text); }
+
+  ZEKListValZEKUnicodeString* GetNames() override { return new ZEKListValZEKUnicodeString{name}; }
+  /// The path through the object's set.
+  HRESULT BuildPath(const ZEKPathElement* context, ZEKPathElement** path) override;
+
+  unsigned short type = 0;
+  unsigned short sub_type = 0;
+  unsigned short status = 1;
+  ZEKUnicodeString name;
+  ZEKUnicodeString uuid;
+  StoredRep rep;
+
+ protected:
+  /// The object of an id in this object's set, or an empty handle.
+  ZEKBaseUnknown_var Resolve(int id, ZEKLightKind kind) const;
+
+ private:
+  friend class LightMembers;
+  int index_ = 0;
+  Weak<> set_;
+  LightMembers* members_ = nullptr;
+};
+
+/// A light object that the display draws, and that has an attribute string.
+class ShownLightObject : public Implements<ZEKANXLightObject, ZEKI3DGeoVisu, ZEKIVisProperties, ZEKIANXVisuSource> {
+ public:
+  ZEKRep* GetRep() override { return rep.Get(); }
+  ZEKRep* GetAlternativeTextRep() override { return alternative_text_rep.Get(); }
+  ZEKRep* Get2DRep() override { return flat_rep.Get(); }
+  /// The object is hidden when its representation is.
+  HRESULT GetProperties(ZEKVisPropertiesValues& values, int property, int geometry, int part, int inherited) override;
+
+  ZEKUnicodeString attribute_string;
+  StoredRep alternative_text_rep;
+  StoredRep flat_rep;
+};
+
+/// Gives `Base` its one thumbnail, image 1.
+template <class Base>
+class WithThumbnail : public Implements<Base, ZEKINOLThumbnail> {
+ public:
+  HRESULT GetImage(_SEQUENCE_octet& image, int number) override { return number == 1 ? thumbnail.Get(image) : E_FAIL; }
+
+  StoredImage thumbnail;
+};
+
+/// The objects of one kind that a set owns, in order and by index.
+class LightMembers {
+ public:
+  LightMembers() = default;
+  LightMembers(const LightMembers&) = delete;
+  LightMembers& operator=(const LightMembers&) = delete;
+  ~LightMembers() { Clear(); }
+
+  /// Appends an object that is in no set yet.
+  void Add(Ref<ZEKANXLightObject> object, ZEKObject& set);
+  /// An object that lives on is in no set afterwards.
+  void Clear();
+
+  const ZEKLightCollection* Collection() const { return &identities_; }
+  /// Not counted; null when the index names nothing.
+  ZEKANXLightObject* Find(int index) const;
+
+ private:
+  friend class ZEKANXLightObject;
+  void Assign(int index, ZEKANXLightObject* object);
+
+  std::vector<Ref<ZEKANXLightObject>> objects_;
+  ZEKLightCollection identities_;
+  // Indexes come from documents. The table stays in proportion to the number of objects; wilder ones go to the map.
+  std::vector<ZEKANXLightObject*> by_index_;
+  std::map<int, ZEKANXLightObject*> by_far_index_;
+};

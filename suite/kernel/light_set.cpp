@@ -1,0 +1,98 @@
+#include "suite/kernel/light_set.h"
+
+#include "interfaces/default_specifications.h"
+
+ZEK_DEFINE_CLASS(ZEKANXLightFake, ZEKANXLightObject)
+ZEK_DEFINE_CLASS(ZEKANXLightSet, ZEKANXLightObject)
+ZEK_DEFINE_CLASS(ZEKANXResultSet, ZEKANXLightSet)
+
+void ZEKANXLightSet::Clear() {
+  type = 0;
+  status = 1;
+  name = uuid = {};
+  values = {};
+  attribute_tree = {};
+  for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
+    kind->Clear();
+  }
+  if (const ZEKIANXLightDefaultSpecifications_var defaults{GetImpl()}) defaults->SetDefaultSpecs({});
+}
+
+void ZEKANXLightSet::SetHost(const LightSetHost& host) {
+  product_ = ObjectOf(host.product);
+  feature_container_ = ObjectOf(host.feature_container);
+  graphics_ = host.graphics;
+}
+
+IUnknown* ZEKANXLightSet::FindOwnInterface(const IID& iid) {
+  // A set is a feature when its host made it one, or when it has to tell the generator that it is out of date.
+  if (iid == ZEKISpecObject::kIID && feature_container_.Get() == nullptr && status != 0) return nullptr;
+  return Implements::FindOwnInterface(iid);
+}
+
+HRESULT ZEKANXLightSet::GetFavoriteContextRelId(int& relation_id) {
+  return values.favorite_relation_id ? Give(*values.favorite_relation_id, &relation_id) : E_FAIL;
+}
+
+HRESULT ZEKANXLightSet::GetFavoriteContextId(ZEKUnicodeString& xml_id_path) {
+  return values.favorite_xml_id_path.IsEmpty() ? E_FAIL : Give(values.favorite_xml_id_path, &xml_id_path);
+}
+
+HRESULT ZEKANXLightSet::GetReferenceStandards(ZEKListValZEKBaseUnknown_var& standards) {
+  return Give(values.reference_standards, &standards);
+}
+
+HRESULT ZEKANXLightSet::GetShiftTolZoneThumbnailImageName(ZEKUnicodeString& output) {
+  return Give(values.shifted_zone_image_name, &output);
+}
+
+HRESULT ZEKANXLightSet::GetObjectById(int id, ZEKLightKind kind, IUnknown** object) {
+  ZEKObject* found = nullptr;
+  if (kind == ZEKLightKind::Annotation) found = annotations.Find(id);
+  if (kind == ZEKLightKind::TTRS) found = ttrs.Find(id);
+  if (kind == ZEKLightKind::Geometry) found = geometries.Find(id);
+  return GiveInterface(found, object);
+}
+
+HRESULT ZEKANXLightSet::GetLightModelHandler(ZEKIANXLightModelHandler** handler) {
+  return GiveInterface(handler_.Get(), handler);
+}
+
+HRESULT ZEKANXLightSet::GetObjectAt49(IUnknown** product) {
+  return GiveInterface(product_.Get() != nullptr ? product_.Get() : handler_.Get(), product);
+}
+
+HRESULT ZEKANXLightSet::GetImage(_SEQUENCE_octet& image, int number) {
+  auto* fake = number > 1 ? static_cast<ZEKANXLightFake*>(fakes.Find(number - 1)) : nullptr;
+  return fake != nullptr ? fake->thumbnail.Get(image) : E_FAIL;
+}
+
+HRESULT ZEKANXLightSet::ComputeChildren(ZEKTAFilter* filter, ZEKTANodeFactory* factory, ZEKTANode* node) {
+  if (factory != nullptr) attribute_tree.own.AppendChildren(*factory, node);
+  return attribute_tree.AppendProviders(filter, factory, node);
+}
+
+HRESULT ZEKANXResultSet::SetResultFlag(const ZEKBoolean* flag) {
+  return flag != nullptr ? Keep(result_flag, *flag != 0) : E_INVALIDARG;
+}
+
+HRESULT ZEKANXResultSet::Reset() {
+  Clear();
+  return S_OK;
+}
+
+ZEKIANXLightSet_var NewLightSet() { return Make<ZEKANXLightSet>(); }
+
+ZEKIANXLightSet_var NewResultSet() { return Make<ZEKANXResultSet>(); }
+
+HRESULT SetLightSetHost(IUnknown* set, const LightSetHost& host) {
+  auto* light_set = ZEKSysDynamicCast<ZEKANXLightSet>(set);
+  if (light_set == nullptr) return E_INVALIDARG;
+  light_set->SetHost(host);
+  return S_OK;
+}
+
+bool HasResultFlag(IUnknown* set) {
+  const auto* result_set = ZEKSysDynamicCast<ZEKANXResultSet>(set);
+  return result_set != nullptr && result_set->result_flag;
+}

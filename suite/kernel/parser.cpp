@@ -1,0 +1,89 @@
+#include "suite/kernel/parser.h"
+
+#include "platform/foundation/log.h"
+#include "suite/kernel/element_reading.h"
+#include "suite/kernel/light_annotation.h"
+#include "suite/kernel/light_capture.h"
+#include "suite/kernel/light_geometry.h"
+#include "suite/kernel/light_set.h"
+#include "suite/kernel/light_view.h"
+
+namespace {
+
+/// Why the text is no light document; empty when it is one. Whatever passes here can be read.
+std::string FaultOf(const ZEKXmlReader& reader) {
+  if (!reader) return reader.Reason();
+  if (reader.Root().Name() != "Nolvane") return "its root element is not Nolvane";
+  if (!reader.Root().Child("AnnotationSet")) return "it has no AnnotationSet element";
+  if (IsAttributeTreeTooDeep(reader.Root().Child("RootAttributes"))) return "its attributes are nested too deeply";
+  return {};
+}
+
+template <class Class>
+std::vector<Source<Class>> CreateAll(ZEKXmlElement::Range elements, ZEKANXLightSet& set, LightMembers& kind) {
+  std::vector<Source<Class>> sources;
+  for (const ZEKXmlElement element : elements) {
+    auto& object = set.Create<Class>(kind);
+    ReadIdentification(element, object);
+    sources.push_back({&object, element});
+  }
+  return sources;
+}
+
+template <class Class>
+void ReadAll(const std::vector<Source<Class>>& sources, const ZEKANXLightSet& set) {
+  for (const auto& [object, element] : sources) ReadContent(element, set, *object);
+}
+
+void ReadDocument(ZEKXmlElement root, ZEKANXLightSet& set) {
+  const auto all = [&](const char* container, const char* name) { return root.Child(container).Children(name); };
+
+  // Objects refer to each other in every direction, so all of them exist before any is filled.
+  const auto annotations = CreateAll<ZEKANXLightANX>(all("RootANXs", "ANX"), set, set.annotations);
+  const auto views = CreateAll<ZEKANXLightView>(all("RootViews", "ANXView"), set, set.views);
+  const auto ttrs = CreateAll<ZEKANXLightTTRS>(all("RootTTRSs", "TTRS"), set, set.ttrs);
+  const auto frames = CreateAll<ZEKANXLightRefFrame>(all("RootRefs", "RefFrame"), set, set.frames);
+  const auto geometries = CreateAll<ZEKANXLightCG>(all("RootCGs", "ANXCG"), set, set.geometries);
+  const auto captures = CreateAll<ZEKANXLightCapture>(all("RootCaps", "ANXCap"), set, set.captures);
+  for (const auto& [fake, element] : CreateAll<ZEKANXLightFake>(all("RootFakes", "ANXFake"), set, set.fakes)) {
+    fake->thumbnail = StoredImage(BufferOf(element.Child("Thumbnail")));
+  }
+
+  ReadSet(root.Child("AnnotationSet"), set);
+  ReadAll(annotations, set);
+  ReadOrderGroups(annotations, set);
+  ReadAll(views, set);
+  ReadAll(ttrs, set);
+  ReadAll(frames, set);
+  ReadAll(geometries, set);
+  ReadAll(captures, set);
+  ReadAttributeTree(root.Child("RootAttributes"), set);
+}
+
+void Anchor(ZEKIANXLightSet* set, ZEKBaseUnknown* container) {
+  const ZEKIANXLightModelHandler_var handler{container};
+  if (!handler) return;
+  set->SetLightModelHandler(handler);
+  if (Ref<IUnknown> kept; FAILED(handler->GetLightSet(kept.Out()))) handler->SetLightSet(set);
+}
+
+HRESULT Refuse(const std::string& reason) {
+  ZEKErrorLog("The light document cannot be read: " + reason + "\n");
+  return E_FAIL;
+}
+
+}  // namespace
+
+HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
+                                                          ZEKIANXLightSet_var& set) const {
+  const ZEKXmlReader reader(text);
+  if (const std::string fault = FaultOf(reader); !fault.empty()) return Refuse(fault);
+
+  if (!set) set = NewLightSet();
+  auto* target = ZEKSysDynamicCast<ZEKANXLightSet>(set);
+  if (target == nullptr) return Refuse("the set to fill is not the kernel's");
+  target->Clear();
+  ReadDocument(reader.Root(), *target);
+  Anchor(set, container);
+  return S_OK;
+}
