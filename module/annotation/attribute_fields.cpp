@@ -68,29 +68,33 @@ class Cursor {
 };
 
 /// The twenty values behind the zone integer, as far as they go.
-bool ParseToleranceSection(Cursor& cursor, ToleranceFields& fields) {
+bool ParseToleranceSection(Cursor& cursor, Text section_end, ToleranceFields& fields) {
   return cursor.Read(kSectionSeparator, fields.material_condition, fields.composite_value, fields.composite_integer) &&
          cursor.ReadPoint(fields.projected_first) && cursor.ReadPoint(fields.projected_second) &&
          cursor.Read(kSectionSeparator, fields.projected_value, fields.shifted_value) &&
          cursor.ReadPoint(fields.shifted_point) && cursor.ReadPoint(fields.shifted_first) &&
-         cursor.ReadPoint(fields.shifted_second, kFieldSeparator);
+         cursor.ReadPoint(fields.shifted_second, section_end);
 }
 
 void ReadTolerance(Text body, AttributeFields& fields) {
   ToleranceFields& tolerance = fields.tolerance;
-  const Text modifiers = Before(body, u'!');
+  const std::size_t unit_mark = body.find(u'!');
+  tolerance.has_unit_basis = unit_mark != kNowhere;
+  const Text modifiers = tolerance.has_unit_basis ? body.substr(0, unit_mark + 1) : body;
+  // Without a free state, the unit basis follows the section at once.
+  const Text section_end = modifiers.find(u';') != kNowhere ? kFieldSeparator : u"!";
+
   Cursor cursor(modifiers);
   cursor.Read(kHeadSeparator, fields.thread_specification, tolerance.reciprocity, fields.statistical_tolerancing,
               tolerance.any_cross_section, tolerance.individual_element_control);
   if (cursor.Read(kSectionSeparator, tolerance.zone_integer)) {
-    ParseToleranceSection(cursor, tolerance);
+    ParseToleranceSection(cursor, section_end, tolerance);
     Convert(cursor.Rest(), tolerance.free_state);
-  } else if (cursor.Read(kFieldSeparator, tolerance.zone_integer)) {
+  } else if (cursor.Read(section_end, tolerance.zone_integer)) {
     Convert(cursor.Rest(), tolerance.free_state);
   }
 
-  tolerance.has_unit_basis = modifiers.size() < body.size();
-  if (Cursor units(After(body, u'!')); units.Read(kFieldSeparator, tolerance.first_unit_basis)) {
+  if (Cursor units(body.substr(modifiers.size())); units.Read(kFieldSeparator, tolerance.first_unit_basis)) {
     Convert(units.Rest(), tolerance.second_unit_basis);
   }
 }
