@@ -169,8 +169,8 @@ TIE(ZEKINOLLightIDServices, ZEKLightNOLLightIDServices)
 COMPONENT(ZEKANXLXRCrossHighlight)
 TIE(ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight)
 
-//+ COMPONENT(ZEKANXLightServicesBase)
-//+ TIE(ZEKINOLLightServices, ZEKANXLightServicesBase)
+COMPONENT(ZEKANXLightServicesBase)
+TIE(ZEKINOLLightServices, ZEKANXLightServicesBase)
 
 COMPONENT(ZEKANXLightTTRSServicesImpl)
 TIE(ZEKIANXTTRSServices, ZEKANXLightTTRSServicesImpl)

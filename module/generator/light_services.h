@@ -188,7 +188,6 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   class CaptureWriter;
   class SetWriter;
   class TTRSWriter;
-  class ViewWriter;
 
   /// The texts of the geometric paths of one geometric element, which is kept so that its address names no other.
   struct KnownPaths {

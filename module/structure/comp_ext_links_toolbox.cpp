@@ -50,17 +50,6 @@ HRESULT GetIdentificators(const ZEKPLMID& id, ZEKListPtrZEKIAdpPLMIdentificator&
   return is_simple && identificators.IsEmpty() ? E_UNEXPECTED : S_OK;
 }
 
-/// False as soon as an XmlId is empty.
-bool AppendAsPath(const ZEKListValZEKUnicodeString& xml_ids, ZEKUnicodeString& path) {
-  for (int position = 1; position <= xml_ids.Size(); ++position) {
-    kXmlIdPathTrace("XmlId = ", xml_ids[position]);
-    if (xml_ids[position].IsEmpty()) return false;
-    if (position > 1) path += u' ';
-    path += xml_ids[position];
-  }
-  return true;
-}
-
 ZEKIPLMSpace_var ResolutionSpace() {
   ZEKIPLMSpace_var space;
   if (ZEKPLMSpaceServices::GetResolutionSpace(ZEKPLMSpaceServices::k3DSpaceKind, space) == S_FALSE) {
@@ -177,9 +166,8 @@ HRESULT Toolbox::GetXmlIdPathFromRelId(ZEKBaseUnknown* document, int relation_id
   ZEKListValZEKUnicodeString xml_ids;
   ZEK_REQUIRE_SUCCESS(ZEKPLMXmlIdentification::RetrieveAssociatedXMLIds(identificators, xml_ids));
   kXmlIdPathTrace("Number of XmlId for current RelId: ", xml_ids.Size());
-  if (!AppendAsPath(xml_ids, path)) {
-    path = {};
-    if (status != nullptr) *status = GenerateXmlNOLLightModelStatus::EmptyComponentXmlId;
+  if (!AppendXmlIdPath(xml_ids, path, kXmlIdPathTrace) && status != nullptr) {
+    *status = GenerateXmlNOLLightModelStatus::EmptyComponentXmlId;
   }
   return S_OK;
 }
@@ -308,4 +296,17 @@ ZEKBaseUnknown_var ComponentOfXmlIdPath(const ZEKUnicodeString& path, LinkTrace 
   const HRESULT result =
       is_direct ? Toolbox::GetCompFromXmlId(xml_ids[1], component) : Toolbox::GetCompFromXmlPathId(xml_ids, component);
   return ZEK_CHECK_SUCCESS(result) && ZEK_CHECK_HANDLE(component) ? component : nullptr;
+}
+
+bool AppendXmlIdPath(const ZEKListValZEKUnicodeString& xml_ids, ZEKUnicodeString& path, LinkTrace trace) {
+  for (int position = 1; position <= xml_ids.Size(); ++position) {
+    trace("XmlId = ", xml_ids[position]);
+    if (xml_ids[position].IsEmpty()) {
+      path = {};
+      return false;
+    }
+    if (position > 1) path += u' ';
+    path += xml_ids[position];
+  }
+  return true;
 }

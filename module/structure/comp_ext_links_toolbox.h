@@ -59,3 +59,6 @@ class LinkTrace {
 
 /// The component of an XmlId path of any length; empty, after a report, when there is none.
 ZEKBaseUnknown_var ComponentOfXmlIdPath(const ZEKUnicodeString& path, LinkTrace trace = LinkTrace());
+
+/// Appends the XmlIds as a path. When one of them is empty there is no path: it empties the text and answers false.
+bool AppendXmlIdPath(const ZEKListValZEKUnicodeString& xml_ids, ZEKUnicodeString& path, LinkTrace trace = LinkTrace());

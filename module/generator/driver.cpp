@@ -1,0 +1,184 @@
+// One generation from its arguments to its output, and the layout of the document.
+#include <utility>
+
+#include "interfaces/set.h"
+#include "module/document/encoding_stream_toolbox.h"
+#include "module/document/light_util.h"
+#include "module/document/techno_attribute_nodes.h"
+#include "module/generator/generation_run.h"
+#include "platform/foundation/environment.h"
+#include "platform/foundation/probes.h"
+#include "suite/services/components.h"
+#include "suite/services/messages.h"
+#include "suite/services/thumbnail_switch.h"
+
+namespace {
+
+constexpr int kShowHideCount = 3;
+
+/// Times a generation, when that is switched on.
+class PerformanceProbe {
+ public:
+  PerformanceProbe() {
+    if (on_) ZEKMakeStartPoint(kName);
+  }
+  PerformanceProbe(const PerformanceProbe&) = delete;
+  PerformanceProbe& operator=(const PerformanceProbe&) = delete;
+  ~PerformanceProbe() {
+    if (on_) ZEKMakeStopPoint(kName);
+  }
+
+ private:
+  static constexpr const char* kName = "JT01PERF";
+  bool on_ = ZEKIsEnvSet("ZEK_ANXLightStreamGeneration_Perfo_KVT");
+};
+
+/// The tree of technological attributes; empty without source.
+Ref<ZEKTANodeFactoryImpl> AttributeTreeOf(ZEKBaseUnknown* source) {
+  if (source == nullptr) return nullptr;
+  auto tree = Make<ZEKTANodeFactoryImpl>(ZEKITechnoAttributeProvider_var(source));
+  tree->ComputeStructure();
+  return tree;
+}
+
+bool HasContent(ZEKTANodeFactoryImpl* attributes) { return attributes != nullptr && attributes->CheckContent(); }
+
+/// Writes the current version and answers its text; empty, and the version untouched, when it cannot be had.
+ZEKUnicodeString QueryVersion(int& version) {
+  ZEKITTRSVersionningServices_var services;
+  if (FAILED(CreateZEKITTRSVersionningServices(services)) || FAILED(services->GetCurrentVersion(version))) return {};
+  return NumberText(version);
+}
+
+}  // namespace
+
+/// Builds the document of one run in the component's wrapper, and lets it go afterwards: it is several times the size
+/// of its text, and nobody reads it again.
+class ZEKANXLightServicesAdapt::DocumentWriter {
+ public:
+  DocumentWriter(ZEKANXLightServicesAdapt& generator, ZEKIANXList* sets, ZEKTANodeFactoryImpl* attributes)
+      : generator_(generator), document_(*generator.light_document_), sets_(sets), attributes_(attributes) {}
+  DocumentWriter(const DocumentWriter&) = delete;
+  DocumentWriter& operator=(const DocumentWriter&) = delete;
+  ~DocumentWriter() { document_.Clear(); }
+
+  HRESULT Write(GenerationRun run, const Text& version) {
+    const VisualisationScope visualisation(*generator_.visu_manager_, ZEKNOLVisuMngrMode::Document);
+    document_.Init("Nolvane", version, "1");
+    document_.GetRootNode(root_);
+    generator_.CollectObjects(sets_, run.target_release, run.objects);
+
+    ZEKINOLSet_var first_set;
+    generator_.GenerateNewXMLAnnotationSet(run, sets_, root_, first_set.Out(), HasContent(attributes_));
+    const Containers in = AddContainers(run);
+    generator_.GenerateNewXMLANXView(run, in.views);
+    generator_.GenerateNewXMLTTRS(run, first_set, in.ttrs);
+    ZEK_RETURN_IF_FAILED(generator_.GenerateNewXMLCapture(run, in.captures));
+    generator_.GenerateNewXMLCG(run, in.geometries);
+    SetSize(in.attributes, WriteAttributes(run, in));
+    ZEK_RETURN_IF_FAILED(generator_.GenerateNewXMLAnnotation(run, in.annotations));
+    generator_.GenerateNewXMLRefFrame(run, in.frames);
+    if (in.show_hide) generator_.GenerateNewXMLFake(ZEKINOLSet_var(ItemOf(sets_, 0)), in.show_hide);
+    return S_OK;
+  }
+
+ private:
+  struct Containers {
+    ZEKIDOMNode_var annotations, views, ttrs, frames, geometries, captures, show_hide, attributes;
+  };
+
+  Containers AddContainers(const GenerationRun& run) {
+    Containers in;
+    in.annotations = AddContainer("RootANXs", run.objects.annotations.Size());
+    in.views = AddContainer("RootViews", run.objects.views.Size());
+    in.ttrs = AddContainer("RootTTRSs", run.objects.ttrs.Size());
+    in.frames = AddContainer("RootRefs", run.objects.frames.Size());
+    in.geometries = AddContainer("RootCGs", run.objects.geometries.Size());
+    in.captures = AddContainer("RootCaps", run.objects.captures.Size());
+    if (run.thumbnails && !ZEKIsEnvSet("ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS")) {
+      in.show_hide = AddContainer("RootFakes", kShowHideCount);
+    }
+    in.attributes = AddContainer("RootAttributes", 0);
+    return in;
+  }
+
+  ZEKIDOMNode_var AddContainer(const char* name, int size) {
+    ZEKIDOMNode_var container;
+    document_.CreateNode(root_, name, container);
+    SetSize(container, size);
+    return container;
+  }
+
+  void SetSize(const ZEKIDOMNode_var& container, int size) {
+    document_.AddNodeAttr(container, "Size", NumberText(size));
+  }
+
+  /// Answers the number of first-level nodes. The TTRS that they add are not counted in their container's size.
+  int WriteAttributes(GenerationRun& run, const Containers& in) {
+    if (attributes_ == nullptr) return 0;
+    ZEKIDOMDocument_var dom;
+    document_.GetDocument(dom);
+    attributes_->StoreDOM(dom, in.attributes, in.ttrs, &run.objects.ttrs, &document_);
+    return attributes_->GetFirstLevelNodeNumber();
+  }
+
+  ZEKANXLightServicesAdapt& generator_;
+  ZEKANXLightUtil& document_;
+  ZEKIANXList* sets_;
+  ZEKTANodeFactoryImpl* attributes_;
+  ZEKIDOMNode_var root_;
+};
+
+HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZEKANXXMLMode mode, int& version,
+                                                           Text& text, char** buffer, int* length,
+                                                           int* compressed_length, unsigned int* target_release,
+                                                           ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
+                                                           ZEKBaseUnknown* attribute_source, Status* status) {
+  ZEK_REQUIRE_POINTER(sets);
+  ZEK_REQUIRE_POINTER(CanWrite());
+  const Ref<ZEKTANodeFactoryImpl> attributes = AttributeTreeOf(attribute_source);
+  if (CountOf(sets) == 0 && !HasContent(attributes)) return S_FALSE;
+
+  const PerformanceProbe probe;
+  const ModelOutput output{mode, text, buffer, length, compressed_length};
+  if (IsSaxRoadSelected()) return GenerateThroughSax(sets, links_as_xml_ids, output);
+
+  Text document;
+  {
+    DocumentWriter writer(*this, sets, attributes);
+    ZEK_RETURN_IF_FAILED(writer.Write({.target_release = target_release,
+                                       .links_as_xml_ids = links_as_xml_ids,
+                                       .context = context,
+                                       .status = status,
+                                       .thumbnails = ThumbnailSwitchIsOn()},
+                                      QueryVersion(version)));
+    ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
+  }
+  if (const char* path = ZEKGetEnv("ZEK_NOL_DOM_STREAM_DUMP")) {
+    ZEK_REQUIRE_SUCCESS(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path));
+  }
+  ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* first, ZEKIANXSet* second,
+                                                                   ZEKANXXMLMode mode, int& version, Text& text,
+                                                                   char** buffer, int* length, int* compressed_length,
+                                                                   unsigned int* target_release) {
+  if (first == nullptr || second == nullptr) return E_FAIL;
+  return GenerateXmlNOLLightModel(ListOf<ZEKIANXList>({second, first}), mode, version, text, buffer, length,
+                                  compressed_length, target_release);
+}
+
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLFake(ZEKINOLSet* set, const ZEKIDOMNode_var& parent) {
+  if (set == nullptr || light_document_ == nullptr) return E_FAIL;
+  constexpr const char* kNames[kShowHideCount] = {"HideAll", "ShowNOL", "ShowAllNOL"};
+  Text thumbnails[kShowHideCount];
+  BufferizeSetThumbnails(set, thumbnails[0], thumbnails[1], thumbnails[2]);
+  for (int i = 0; i < kShowHideCount; ++i) {
+    const Text id = NumberText(i + 1);
+    ZEKIDOMNode_var element;
+    light_document_->CreateANXFakeNewNode(parent, {LightMessage(kNames[i]), id, id}, thumbnails[i], element);
+  }
+  return S_OK;
+}

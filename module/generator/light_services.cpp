@@ -1,0 +1,157 @@
+// The generator component: its life, its binding, and what all its topics use.
+#include "module/generator/light_services.h"
+
+#include "module/document/light_util.h"
+#include "module/generator/generation_run.h"
+#include "module/generator/model_builder.h"
+#include "platform/object/binding.h"
+#include "platform/visu/vis_manager.h"
+#include "suite/services/components.h"
+#include "suite/services/product_set_services.h"
+
+ZEKANXLightServicesAdapt::ZEKANXLightServicesAdapt()
+    : viewpoint_(Make<ZEK3DViewpoint>()), visu_manager_(Make<ZEKNOLVisuMngr>()) {}
+
+ZEKANXLightServicesAdapt::~ZEKANXLightServicesAdapt() { ZEKVisManager::GetVisManager()->DetachFrom(viewpoint_); }
+
+HRESULT ZEKANXLightServicesAdapt::RemoveGP(ZEKRep* rep) { return E_NOTIMPL; }
+
+HRESULT ZEKANXLightServicesAdapt::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) { return E_NOTIMPL; }
+
+HRESULT ZEKANXLightServicesAdapt::StoreGlobalImportManager(const ZEKBaseUnknown_var& manager) {
+  if (auto* product_set = ZEKSysDynamicCast<ZEKANXResultSetFromW5PrdSetServices>(manager)) {
+    product_set_ = product_set;
+  } else {
+    import_manager_ = manager;
+  }
+  return S_OK;
+}
+
+ZEKINOLImportPathIdServices* ZEKANXLightServicesAdapt::ImportPathIdServices() {
+  if (!import_path_ids_) ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kImportPathIdServices, import_path_ids_));
+  return import_path_ids_;
+}
+
+HRESULT ZEKANXLightServicesAdapt::ReleaseList(ZEKRawCollPV& identities) {
+  for (ZEKBaseUnknown* identity : identities.As<ZEKBaseUnknown>()) Ref<ZEKBaseUnknown>::Adopt(identity).Reset();
+  identities.RemoveAll();
+  return S_OK;
+}
+
+HRESULT ZEKANXLightServicesAdapt::ReleaseList(RepList*& reps) {
+  if (reps == nullptr) return E_FAIL;
+  reps->clear();
+  return S_OK;
+}
+
+HRESULT ZEKANXLightServicesAdapt::DeleteListOfInt(ZEKRawCollPV& lists) {
+  OwnedCollection<ZEKRawCollint> owner;
+  std::swap<ZEKRawCollPV>(owner, lists);
+  return S_OK;
+}
+
+ZEKUnicodeString ZEKANXLightServicesAdapt::ZEKDoubleToString(const double& value) {
+  constexpr double kNoise = 0.00001;
+  return NumberText(-kNoise <= value && value <= kNoise ? 0.0 : value);
+}
+
+ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context) {
+  ObjectHyperlinks found;
+  if (const ZEKINOLHyperlinksCompExtLinks_var links{object}) links->GetHyperlinksLightForm(context, found.records);
+  if (const ZEKINOLHyperlinksManager_var manager{object}) manager->GetHiddenText(found.hidden_text);
+  return found;
+}
+
+ZEK_DEFINE_CLASS(ZEKANXLightServicesBase, ZEKBaseUnknown, "ZEKANXLightServicesBase")
+
+ZEKANXLightServicesBase::ZEKANXLightServicesBase() {
+  light_document_ = std::make_unique<ZEKANXLightUtil>();
+  model_builder_ = std::make_unique<ZEKANXLightModelBuilderBase>();
+}
+
+HRESULT ZEKANXLightServicesBase::RemoveGP(ZEKRep* rep) { return ZEKANXLightServicesAdapt::RemoveGP(rep); }
+
+HRESULT ZEKANXLightServicesBase::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) {
+  return ZEKANXLightServicesAdapt::CasAnnotationSketch(view, sketch);
+}
+
+HRESULT ZEKANXLightServicesBase::ComputeHatchRep(const ZEKBaseUnknown_var& view, const ZEKINOLSet_var& set,
+                                                 ZEKRep*& hatch) {
+  if (!Answers<ZEKIANXExtractionView>(view)) return E_NOTIMPL;
+  const ZEKINOLClippingForLightModel_var clipping(view);
+  ZEK_REQUIRE_HANDLE(clipping);
+  return clipping->ComputeHatchRep(set, viewpoint_, hatch);
+}
+
+namespace {
+
+struct LightServices : Tie<ZEKINOLLightServices, ZEKANXLightServicesBase> {
+  using Text = ZEKUnicodeString;
+  using Texts = ZEKListValZEKUnicodeString;
+  using Filterings = ZEKVltList<FilteringInfo>;
+
+  HRESULT GenerateXmlNOLLightModel(ZEKIANXList* sets, ZEKANXXMLMode mode, int& version, Text& text, char** buffer,
+                                   int* length, int* compressed_length, unsigned int* target_release,
+                                   ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
+                                   ZEKBaseUnknown* attribute_source, GenerateXmlNOLLightModelStatus* status) override {
+    return Target().GenerateXmlNOLLightModel(sets, mode, version, text, buffer, length, compressed_length,
+                                             target_release, links_as_xml_ids, context, attribute_source, status);
+  }
+  HRESULT MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* first, ZEKIANXSet* second, ZEKANXXMLMode mode, int& version,
+                                           Text& text, char** buffer, int* length, int* compressed_length,
+                                           unsigned int* target_release) override {
+    return Target().MergeAndGenerateXmlNOLLightModel(first, second, mode, version, text, buffer, length,
+                                                     compressed_length, target_release);
+  }
+  HRESULT Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) override {
+    return Class::Get2DRep(light_annotation, rep);
+  }
+  HRESULT GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) override {
+    return Class::GetCaptureRep(light_capture, rep);
+  }
+  HRESULT GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) override {
+    return Class::GetPointingSpecialText(light_annotation, texts);
+  }
+  HRESULT GrabListOfRVMReps(ZEKIANXList* sets, RepList** annotation_reps, RepList** annotation_text_reps,
+                            RepList** view_reps, RepList** view_hatch_reps, RepList** held_hatch_reps,
+                            RepList** annotation_2d_reps, RepList** capture_hatch_reps, RepList** capture_text_reps,
+                            RepList** geometry_reps, RepList** capture_reps, ZEKRawCollPV& annotations,
+                            ZEKRawCollPV& views, ZEKRawCollPV& ttrs, ZEKRawCollPV& frames, ZEKRawCollPV& captures,
+                            ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries,
+                            unsigned int* target_release) override {
+    return Target().GrabListOfRVMReps(sets, annotation_reps, annotation_text_reps, view_reps, view_hatch_reps,
+                                      held_hatch_reps, annotation_2d_reps, capture_hatch_reps, capture_text_reps,
+                                      geometry_reps, capture_reps, annotations, views, ttrs, frames, captures,
+                                      body_info_flags, geometries, target_release);
+  }
+  HRESULT BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) override {
+    return Target().BufferizeRep(rep, text, target_release);
+  }
+  HRESULT VisualizeAndBufferizeRep(const ZEKListValZEKBaseUnknown_var& objects, ZEKNOLVisuMngrMode mode, Text& text,
+                                   Text& alternative_text) override {
+    return Target().VisualizeAndBufferizeRep(objects, mode, text, alternative_text);
+  }
+  HRESULT VisualizeAndBufferizeRep(const ZEKBaseUnknown_var& object, ZEKNOLVisuMngrMode mode, Text& text,
+                                   Text& alternative_text) override {
+    return Target().VisualizeAndBufferizeRep(object, mode, text, alternative_text);
+  }
+  HRESULT BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) override {
+    return Class::BufferizeANXThumbnail(object, text);
+  }
+  HRESULT BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views, Texts& section) override {
+    return Class::BufferizeMultiPlaneSection(view, views, section);
+  }
+  HRESULT BufferizeBodyInst(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible, Filterings& relation_id_links,
+                            Filterings& xml_id_links, ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context) override {
+    return Target().BufferizeBodyInst(capture, hidden, visible, relation_id_links, xml_id_links, links_as_xml_ids,
+                                      context);
+  }
+  HRESULT CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) override {
+    return Class::CasSecondaryTTRS(annotation, list);
+  }
+};
+
+}  // namespace
+
+ZEK_EXPORT_COMPONENT(ZEKANXLightServicesBase)
+ZEK_EXPORT_TIE(ZEKINOLLightServices, ZEKANXLightServicesBase, LightServices)

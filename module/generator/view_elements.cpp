@@ -1,0 +1,68 @@
+// The "ANXView" element of each view.
+#include <memory>
+
+#include "module/document/light_util.h"
+#include "module/generator/generation_run.h"
+#include "module/generator/object_texts.h"
+#include "platform/object/alias.h"
+
+namespace {
+
+using Texts = ZEKListValZEKUnicodeString;
+
+Texts ViewValues(ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* view, int id, const ZEKRawCollPV& annotations) {
+  unsigned short type = 0;
+  builder.ExtractViewType(view, type);
+  Texts values = MakeValueList(ViewValue::kCount);
+  values[ViewValue::kType] = NumberText(type);
+  if (const ZEKIAlias_var alias{view}) values[ViewValue::kName] = alias->GetAlias();
+  values[ViewValue::kId] = NumberText(id);
+  values[ViewValue::kUuid] = UuidOf(builder, view);
+  values[ViewValue::kAttributes] = AttributesOf(builder, view, annotations);
+  return values;
+}
+
+/// The origin, the normal and the vertical direction; empty when the view has no plane.
+Texts PlaneValues(ZEKIANXView& view) {
+  ZEKMathPlane* handed_out = nullptr;
+  const HRESULT result = view.GetViewPlane(&handed_out);
+  const std::unique_ptr<ZEKMathPlane> plane(handed_out);
+  if (FAILED(result) || !plane) return {};
+  ZEKMathVector horizontal;
+  ZEKMathVector vertical;
+  plane->GetDirections(horizontal, vertical);
+  return {RoundedText(plane->GetOrigin()), RoundedText(Cross(horizontal, vertical)), RoundedText(vertical)};
+}
+
+}  // namespace
+
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
+  if (!CanWrite()) return E_FAIL;
+  const CollectedObjects& all = run.objects;
+  for (int id = 1; id <= all.views.Size(); ++id) {
+    ZEKBaseUnknown* object = all.views[id];
+    const ZEKIANXView_var view(object);
+    // An extraction view lies in the plane of its first view, if it has one.
+    ZEKIANXView_var placed;
+    if (FAILED(GetFirstViewOfExtView(ZEKIANXExtractionView_var(object), placed.Out()))) placed = view;
+    Texts reframe;
+    if (!view || !placed || !ZEK_CHECK_SUCCESS(ReadReframeArea(*model_builder_, object, reframe))) continue;
+
+    Text thumbnail;
+    if (run.thumbnails) BufferizeANXThumbnail(object, thumbnail);
+    const ObjectHyperlinks links = ExtractHyperlinks(object, run.context);
+    Texts circle;
+    Texts polygon;
+    Texts section;
+    BufferizeViewClipping(object, circle, polygon);
+    BufferizeMultiPlaneSection(object, all.views, section);
+
+    ZEKIDOMNode_var element;
+    light_document_->CreateANXViewNewNode(
+        parent, ViewValues(*model_builder_, object, id, all.annotations), VersionOf(*model_builder_, object),
+        PositionsText(ItemsOf(QueryList(view, &ZEKIANXView::GetComponents)), all.annotations), PlaneValues(*placed),
+        RepText(all.view_reps, id, run.target_release), RepText(all.view_hatch_reps, id, run.target_release), thumbnail,
+        section, circle, polygon, reframe, links.records, links.hidden_text, element);
+  }
+  return S_OK;
+}

@@ -1,0 +1,105 @@
+// How a view is clipped, and how an extraction view cuts the part. These numbers keep their noise around zero.
+#include <array>
+
+#include "interfaces/light_view.h"
+#include "module/generator/generation_run.h"
+#include "suite/services/components.h"
+
+namespace {
+
+using Texts = ZEKListValZEKUnicodeString;
+
+constexpr int kLeastPolygonSize = 3;
+
+template <class Triple>
+ZEKUnicodeString TripleText(const Triple& triple, Blanks blanks) {
+  return JoinNumbers<double>(std::array{triple.x, triple.y, triple.z}, blanks);
+}
+
+HRESULT AppendLightSection(ZEKIANXLightView& view, Texts& section) {
+  ZEKBoolean is_section = 0;
+  view.IsExtractionView(&is_section);
+  if (is_section == 0) return S_OK;
+  int type = 0;
+  view.GetSectionType(&type);
+  section.Append(NumberText(type));
+  for (const auto query : {&ZEKIANXLightView::GetSectionPlaneOrigin, &ZEKIANXLightView::GetSectionPlaneNormal}) {
+    ZEKMathVector value;
+    (view.*query)(&value.x, &value.y, &value.z);
+    section.Append(TripleText(value, Blanks::Between));
+  }
+  if (const ZEKRawColldouble* profile = view.GetSectionProfilePoints()) {
+    for (int i = 1; i + 2 <= profile->Size(); i += 3) {
+      section.Append(TripleText(ZEKMathPoint{(*profile)[i], (*profile)[i + 1], (*profile)[i + 2]}, Blanks::AfterEach));
+    }
+  }
+  return S_OK;
+}
+
+HRESULT AppendExactSection(ZEKIANXExtractionView* view, Texts& section) {
+  ZEKIANXExtractionViewServices_var services;
+  if (view == nullptr || FAILED(ZEKANXInstantiateComponentBase(kExtractionViewServices, services))) return E_FAIL;
+  ZEKBoolean inverted = 0;
+  OwnedCollection<ZEKMathPoint> profile;
+  ZEKMathPlane plane;
+  if (FAILED(services->GetSectionData(view, inverted, profile, plane))) return E_FAIL;
+  section.Append(inverted != 0 ? u"1" : u"0");
+  section.Append(TripleText(plane.GetOrigin(), Blanks::AfterEach));
+  section.Append(TripleText(plane.GetNormal(), Blanks::AfterEach));
+  for (const ZEKMathPoint* point : profile) {
+    if (point != nullptr) section.Append(TripleText(*point, Blanks::AfterEach));
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Texts& circle, Texts& polygon) {
+  ZEK_REQUIRE_POINTER(view);
+  const ZEKINOLClippingView_var clipping(view);
+  ZEKBoolean circular = 0;
+  OwnedCollection<ZEKMathPoint2D> points;
+  double radius = 0;
+  ZEKMathPlane plane;
+  if (!clipping || clipping->GetClippingData(circular, points, radius, plane) != S_OK) return S_FALSE;
+
+  ZEK_REQUIRE(circular != 0 ? points.Size() == 1 : points.Size() >= kLeastPolygonSize);
+  for (const ZEKMathPoint2D* point : points) {
+    ZEK_REQUIRE_POINTER(point);
+    (circular != 0 ? circle : polygon).Append(JoinNumbers<double>(std::array{point->x, point->y}, Blanks::Between));
+  }
+  if (circular != 0) circle.Append(NumberText(radius));
+  return S_OK;
+}
+
+HRESULT ZEKANXLightServicesAdapt::BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views,
+                                                             Texts& section) {
+  const ZEKIANXLightView_var light(view);
+  const ZEKIANXExtractionView_var extraction(view);
+  const HRESULT result = light ? AppendLightSection(*light, section) : AppendExactSection(extraction, section);
+  if (const ZEKIANXViewList_var members = QueryList(extraction, &ZEKIANXExtractionView::GetViews)) {
+    ZEKRawCollint positions;
+    for (const auto& member : ItemsOf(members)) positions.Append(PositionOf(member, views));
+    section.Append(JoinNumbers(positions, Blanks::AfterEach));
+  }
+  return result;
+}
+
+ZEKBoolean ZEKANXLightServicesAdapt::CheckExtractionView(ZEKIANXView* view, ZEKIANXExtractionView** extraction_view) {
+  ZEKIANXExtractionViewServices_var services;
+  return view != nullptr && extraction_view != nullptr &&
+         SUCCEEDED(ZEKANXInstantiateComponentBase(kExtractionViewServices, services)) &&
+         SUCCEEDED(services->GetExtractionView(view, extraction_view));
+}
+
+ZEKIANXView_var ZEKANXLightServicesAdapt::OwningView(ZEKIANXView* view) {
+  ZEKIANXExtractionView_var owner;
+  return CheckExtractionView(view, owner.Out()) && owner ? ZEKIANXView_var(owner) : ZEKIANXView_var(view);
+}
+
+HRESULT ZEKANXLightServicesAdapt::GetFirstViewOfExtView(ZEKIANXExtractionView* extraction_view, ZEKIANXView** view) {
+  if (extraction_view == nullptr || view == nullptr) return E_FAIL;
+  ZEKIANXViewList_var members;
+  extraction_view->GetViews(members.Out());
+  return CountOf(members) == 0 ? E_FAIL : members->Item(0, view);
+}
