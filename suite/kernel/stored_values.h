@@ -83,7 +83,7 @@ HRESULT Keep(Field& field, std::type_identity_t<Field> value) {
 }
 
 /// E_INVALIDARG for null.
-HRESULT KeepText(ZEKUnicodeString& field, const wchar_t* text);
+ZEK_SUITE_API HRESULT KeepText(ZEKUnicodeString& field, const wchar_t* text);
 
 /// Points the output's entries, which it replaces, at the records.
 template <class Record>
