@@ -160,8 +160,8 @@ TIE(ZEKIANXSpecialText, ZEKEANXSpecialTextANXLight)
 TIE(ZEKITTRS, ZEKETTRSLight)
 TIE(ZEKINOLTTRS, ZEKETTRSLight)
 
-//+ COMPONENT(ZEKNOLResultSetServices)
-//+ TIE(ZEKINOLResultSetServices, ZEKNOLResultSetServices)
+COMPONENT(ZEKNOLResultSetServices)
+TIE(ZEKINOLResultSetServices, ZEKNOLResultSetServices)
 
 COMPONENT(ZEKLightNOLLightIDServices)
 TIE(ZEKINOLLightIDServices, ZEKLightNOLLightIDServices)

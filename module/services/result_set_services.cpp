@@ -1,0 +1,155 @@
+// Services on light sets for callers that hold the set itself: generation, rebuilding, merging and the set queries.
+
+#include "interfaces/light_geometry.h"
+#include "interfaces/light_services.h"
+#include "module/generator/light_services.h"
+#include "module/services/transformation.h"
+#include "module/structure/forward.h"
+#include "module/structure/set_queries.h"
+#include "module/structure/type_code.h"
+#include "platform/object/binding.h"
+#include "suite/kernel/parser.h"
+#include "suite/services/product_set_services.h"
+
+ZEK_ASSERTIONS_OF(ZEKNOLResultSetServices)
+
+namespace {
+
+/// The releases that representations are written for: with, and without, their tessellated form.
+constexpr unsigned int kDefaultTargetRelease = 1101730;
+constexpr unsigned int kProductSetTargetRelease = 210042700;
+
+/// Replaces all elements of a list by one. When the list refuses a step, what was taken out is put back.
+HRESULT ReplaceElements(ZEKIANXList& list, ZEKIANXComponent* replacement) {
+  const ZEKIANXList_var before = NewList(&list);
+  unsigned int kept = CountOf(before);
+  while (kept > 0 && SUCCEEDED(list.Remove(ItemOf(before, kept - 1)))) --kept;
+  const HRESULT result = kept == 0 ? list.Add(0, replacement) : E_FAIL;
+  if (FAILED(result)) {
+    for (; kept < CountOf(before); ++kept) list.Add(kept, ItemOf(before, kept));
+  }
+  return result;
+}
+
+class ZEKNOLResultSetServices : public ZEKObject {
+  ZEK_CLASS(ZEKNOLResultSetServices, ZEKObject)
+};
+
+struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices> {
+  HRESULT GenerateLightModelStream(ZEKIANXList* sets, int& version, ZEKUnicodeString& text,
+                                   ZEKBaseUnknown_var import_manager) override {
+    if (sets == nullptr) return E_FAIL;
+    const bool from_product_set = ZEKSysDynamicCast<ZEKANXResultSetFromW5PrdSetServices>(import_manager) != nullptr;
+    unsigned int release = from_product_set ? kProductSetTargetRelease : kDefaultTargetRelease;
+    ZEKANXLightServicesBase generator;
+    generator.StoreGlobalImportManager(import_manager);
+    return generator.GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text, nullptr, nullptr, nullptr,
+                                              &release, nullptr, nullptr, nullptr, nullptr);
+  }
+
+  HRESULT CreateLightSetFromStream(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
+                                   const ZEKBaseUnknown_var& set) override {
+    ZEKIANXLightSet_var light_set{set};
+    return light_set ? ZEKANXLightParserUtil().GenerateLightModelFromBase(text, container, light_set) : E_FAIL;
+  }
+
+  HRESULT MergeSets(ZEKIANXList* sets) override {
+    ZEKBoolean has_result_set = 0;
+    if (FAILED(ClassifySets(sets, &has_result_set)) || has_result_set == 0 || CountOf(sets) != 2) return E_FAIL;
+    const ZEKIANXSet_var first{ItemOf(sets, 0)};
+    const ZEKIANXSet_var second{ItemOf(sets, 1)};
+
+    int version = 0;
+    ZEKUnicodeString text;
+    if (FAILED(ZEKANXLightServicesBase().MergeAndGenerateXmlNOLLightModel(first, second, ZEKANXXMLMode::Text, version,
+                                                                          text, nullptr, nullptr, nullptr, nullptr))) {
+      return E_FAIL;
+    }
+    ZEKIANXLightSet_var merged;
+    if (FAILED(ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, merged))) return E_FAIL;
+    const ZEKIANXComponent_var component{merged};
+    return component ? ReplaceElements(*sets, component) : E_FAIL;
+  }
+
+  HRESULT ClassifySets(ZEKIANXList* sets, ZEKBoolean* has_result_set) override {
+    if (sets == nullptr || has_result_set == nullptr) return E_FAIL;
+    *has_result_set = 0;
+    bool found = false;
+    for (const auto& set : ItemsOf(sets)) {
+      if (Answers<ZEKINOLResultSet>(set)) {
+        found = true;
+      } else if (!Answers<ZEKIANXLightSet>(set) && !Answers<ZEKIANXSet>(set)) {
+        return E_FAIL;
+      }
+    }
+    return CountOf(sets) > 0 ? Give(found, has_result_set) : E_FAIL;
+  }
+
+  HRESULT GetStandard(IUnknown* set, wchar_t** standard) override { return GetSetStandard(set, standard); }
+  HRESULT GetParentStandard(IUnknown* set, wchar_t** standard) override { return GetSetParentStandard(set, standard); }
+  HRESULT GetTTRSList(IUnknown* set, ZEKITTRSList** list) override { return GetSetTTRS(set, list, GivenList::Keep); }
+  HRESULT GetCaptures(IUnknown* set, ZEKINOLCaptureList** list) override {
+    return GetSetCaptures(set, list, GivenList::Keep);
+  }
+  HRESULT GetGeometries(IUnknown* set, ZEKIANXGeometryList** list) override {
+    return GetSetGeometries(set, list, GivenList::Keep);
+  }
+  HRESULT SplitComponentsByInterface(IUnknown* set, ZEKIANXList** answering, const IID& iid,
+                                     ZEKIANXList** others) override {
+    return SplitSetComponents(set, answering, iid, others);
+  }
+  HRESULT GetComponents(IUnknown* set, ZEKIANXList** list) override {
+    return GetSetComponents(set, list, GivenList::Keep);
+  }
+  HRESULT GetViews(IUnknown* set, ZEKIANXViewList** list) override { return GetSetViews(set, list, GivenList::Keep); }
+  HRESULT GetSetType(IUnknown* set, int* type) override { return GiveTypeCode(set, type); }
+  HRESULT GetShiftTolZoneThumbnailImageName(IUnknown* set, ZEKUnicodeString& name) override {
+    return GetSetThumbnailImageName(set, name);
+  }
+
+  HRESULT GetSpecificationType(const ZEKBaseUnknown_var& set, int* type) override {
+    ZEK_REQUIRE_HANDLE(set);
+    if (const ZEKIANXLightSet_var light_set{set}) ZEK_REQUIRE_SUCCESS(light_set->GetSpecificationType(type));
+    return S_OK;
+  }
+
+  HRESULT GetContextType(const ZEKBaseUnknown_var& set, int& type) override {
+    ZEK_REQUIRE_HANDLE(set);
+    const ZEKIANXLightSet_var light_set{set};
+    if (!light_set) return S_OK;
+    int stored = 0;
+    ZEK_REQUIRE_SUCCESS(light_set->GetContextType(&stored));
+    return Give(stored, &type);
+  }
+
+  HRESULT ForwardSetSlot51(IUnknown* set) override { return Forward(set, &ZEKIANXLightSet::GetValueAt51); }
+
+  HRESULT CallSetSlot52(IUnknown* set) override {
+    const ZEKIANXLightSet_var light_set{set};
+    if (!light_set) return E_FAIL;
+    light_set->CallAt52();
+    return S_OK;
+  }
+
+  HRESULT ForwardTTRSSlot16(IUnknown* ttrs) override {
+    ZEK_REQUIRE_POINTER(ttrs);
+    ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::CallAt16));
+    return S_OK;
+  }
+
+  HRESULT AddGeomPathIdToTTRS(IUnknown* ttrs, ZEKRawCollint* path) override {
+    ZEK_REQUIRE_POINTER(ttrs);
+    ZEK_REQUIRE_POINTER(path);
+    ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::AddGeomPathId, path));
+    return S_OK;
+  }
+
+  HRESULT ApplyTransformation(const ZEKBaseUnknown_var& set, const ZEKMathTransformation& transformation) override {
+    return TransformLightSet(set, transformation);
+  }
+};
+
+}  // namespace
+
+ZEK_EXPORT_COMPONENT(ZEKNOLResultSetServices)
+ZEK_EXPORT_TIE(ZEKINOLResultSetServices, ZEKNOLResultSetServices, ResultSetServices)
