@@ -10,7 +10,7 @@ class ZEK_SUITE_API ZEKANXNOLLXRCrossHighlightAdapt : public ZEKObject {
   ZEK_DECLARE_CLASS(ZEKANXNOLLXRCrossHighlightAdapt)
   using Paths = ZEKListValZEKBaseUnknown_var;
 
-  /// Appends, once each, the paths related to the selected ones, and sets `found` when there is any. Entries that
+  /// Appends the paths related to the selected ones, no two equal, and sets `found` when there is any. Entries that
   /// are no paths are passed over. `context` is where the annotation sets are looked for: E_INVALIDARG without it.
   virtual HRESULT GetRelatedEltFromElt(const Paths& selected, ZEKPathElement* context, const double& tolerance,
                                        ZEKBoolean& found, Paths& related);
