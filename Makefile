@@ -8,8 +8,14 @@ LINT_PACKAGES := $(TEST_PACKAGES) clang-format clang-tidy
 
 SOURCES = $(shell find $(wildcard platform interfaces suite module examples bench tests) -name '*.h' -o -name '*.cpp')
 
-.PHONY: test lint format clean
+.PHONY: example test lint format clean
 .NOTPARALLEL:
+
+example:
+	@tools/need-packages $(BUILD_PACKAGES)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target bracket_example
+	build/release/bin/bracket_example build/example
 
 test:
 	@tools/need-packages $(TEST_PACKAGES)

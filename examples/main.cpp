@@ -1,0 +1,94 @@
+// Writes the light model of a mounting bracket in its three forms, rebuilds the annotations from the document, shows
+// what they answer, and writes them out again.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "examples/annotation_table.h"
+#include "examples/bracket.h"
+#include "interfaces/light_services.h"
+#include "interfaces/set.h"
+#include "module/document/encoding_stream_toolbox.h"
+#include "platform/foundation/file.h"
+#include "platform/foundation/streamer.h"
+#include "platform/object/dictionary.h"
+#include "suite/kernel/light_kernel.h"
+#include "suite/services/lists.h"
+
+namespace {
+
+void Require(HRESULT result, const std::string& what) {
+  if (FAILED(result)) throw std::runtime_error("Could not " + what + ".");
+}
+
+/// The light model of a set, exact or light, with its technological attributes: the bytes to store.
+std::string Generate(const ZEKBaseUnknown_var& set, ZEKANXXMLMode mode) {
+  ZEKINOLLightServices_var generator;
+  Require(ZEKInstantiateComponent("ZEKANXLightServicesBase", generator), "create the generator");
+  ZEKBaseUnknown_var attributes;
+  Require(ZEKINOLTechnoAttributesProvider_var(set)->GetTechnoAttributes(attributes), "find the attributes");
+
+  int version = 0, length = 0, compressed_length = 0;
+  ZEKUnicodeString text;
+  char* buffer = nullptr;
+  Require(generator->GenerateXmlNOLLightModel(ListOf<ZEKIANXList>({set}), mode, version, text, &buffer, &length,
+                                              &compressed_length, /*target_release=*/nullptr,
+                                              /*links_as_xml_ids=*/nullptr, /*context=*/nullptr, attributes),
+          "generate the light model");
+  if (mode != ZEKANXXMLMode::Compressed) return text.ToUtf8();
+
+  const std::unique_ptr<char[]> compressed(buffer);
+  ZEKStreamer stream;
+  Require(ZEKANXEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(compressed.get(), length,
+                                                                             compressed_length, version, &stream),
+          "write the stream");
+  return std::string(stream.GetData());
+}
+
+/// The light set that a stored document describes.
+ZEKBaseUnknown_var Rebuild(const std::filesystem::path& file) {
+  std::string document;
+  Require(ZEKReadFile(file.string(), document), "read " + file.string());
+  ZEKINOLResultSetServices_var services;
+  Require(ZEKInstantiateComponent("ZEKNOLResultSetServices", services), "create the result-set services");
+  ZEKBaseUnknown_var set = NewLightSet();
+  Require(services->CreateLightSetFromStream(document, nullptr, set), "rebuild the set from " + file.string());
+  return set;
+}
+
+void Save(const std::filesystem::path& file, const std::string& bytes) {
+  Require(ZEKWriteFile(file.string(), "wb", bytes), "write " + file.string());
+  std::printf("Wrote %s (%zu bytes)\n", file.string().c_str(), bytes.size());
+}
+
+void Run(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const ZEKBaseUnknown_var bracket = exact::Build(DescribeBracket());
+  Save(folder / "bracket.xml", Generate(bracket, ZEKANXXMLMode::Text));
+  Save(folder / "bracket.base64", Generate(bracket, ZEKANXXMLMode::Base64));
+  Save(folder / "bracket.stream", Generate(bracket, ZEKANXXMLMode::Compressed));
+
+  const ZEKBaseUnknown_var light = Rebuild(folder / "bracket.xml");
+  std::printf("\nThe light annotations rebuilt from bracket.xml:\n\n%s\n", AnnotationTable(light).c_str());
+
+  const std::string second = Generate(light, ZEKANXXMLMode::Text);
+  Save(folder / "bracket.second.xml", second);
+  const std::string third = Generate(Rebuild(folder / "bracket.second.xml"), ZEKANXXMLMode::Text);
+  Save(folder / "bracket.third.xml", third);
+  if (second != third) throw std::runtime_error("The second and the third document differ.");
+  std::puts("The second and the third document are identical.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc != 2) throw std::runtime_error("Usage: bracket_example OUTPUT_FOLDER");
+    Run(argv[1]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
