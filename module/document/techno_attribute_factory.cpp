@@ -225,9 +225,9 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
       ZEKRawCollint ids;
       geometric_paths_->GetGeomPathIdFromPath(path, ids);
       if (!ids.IsEmpty()) paths.Append(JoinNumbers(ids, Blanks::AfterEach));
-    } else if (const ZEKITTRS_var ttrs{object}; ZEK_CHECK_HANDLE(ttrs)) {
+    } else if (ZEK_CHECK_HANDLE(ZEKITTRS_var(object))) {
       EnsureList(ttrs_list.InOut());
-      ListFiller(ttrs_list, Insert::AtEnd).Add(ttrs);
+      ListFiller(ttrs_list, Insert::AtEnd).Add(object);
     }
   }
   if (paths.IsEmpty() && !ttrs_list) return nullptr;

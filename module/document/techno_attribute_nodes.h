@@ -166,6 +166,8 @@ class ZEK_MODULE_API ZEKTANodeFactoryImpl : public ZEKTANodeFactory {
   HRESULT ComputeStructure();
   /// The same, under a new level of the category; E_UNEXPECTED without provider.
   HRESULT ComputeStructureForDebug(ZEKTTRSAttributeCategory category);
+  /// Whether the last walk left something out because it lay too deep.
+  bool WasCutShort() const { return cut_short_; }
   /// Whether there is anything to write. Call it before the next two.
   ZEKBoolean CheckContent();
   /// The `Size` of `RootAttributes`; 0 without root.

@@ -137,6 +137,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
   ZEK_REQUIRE_POINTER(sets);
   ZEK_REQUIRE_POINTER(CanWrite());
   const Ref<ZEKTANodeFactoryImpl> attributes = AttributeTreeOf(attribute_source);
+  ZEK_REQUIRE(!attributes || !attributes->WasCutShort());
   if (CountOf(sets) == 0 && !HasContent(attributes)) return S_FALSE;
 
   const PerformanceProbe probe;
