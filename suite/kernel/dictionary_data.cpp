@@ -79,7 +79,6 @@ struct DictionaryData {
   DictionaryData() {
     AttachAnnotationConditions();
     Attach<ZEKINOLExtendedCylinder>("ZEKANXLightCG", kModule, "ZEKANXLightCondType");
-    Attach<ZEKIANXAssociatedBasicDim>("ZEKANXLightCG", kModule, "ZEKANXLightCondBehavior");
     Attach<ZEKIANXExtractionView>("ZEKANXLightView", kModule, "ZEKEANXExtractionViewLightCond");
     Attach<ZEKIANXSetISODefaultSpecifications, ZEKINOLSetISODefaultSpecifications>(
         "ZEKANXLightSet", kModule, "ZEKANXLightSetISODefaultSpecCondBehavior");
