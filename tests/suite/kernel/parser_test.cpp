@@ -14,7 +14,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::string Nested(int depth, const std::string& inside) {
   std::string opening, closing;
@@ -27,7 +26,8 @@ std::string Nested(int depth, const std::string& inside) {
 
 std::string NameById(const ZEKIANXLightSet_var& set, int id, ZEKLightKind kind) {
   Ref<IUnknown> object;
-  return SUCCEEDED(ZEKIANXLightObjectResolver_var(set)->GetObjectById(id, kind, object.Out())) ? LightNameOf(object) : "-";
+  return SUCCEEDED(ZEKIANXLightObjectResolver_var(set)->GetObjectById(id, kind, object.Out())) ? LightNameOf(object)
+                                                                                               : "-";
 }
 
 TEST(Parser, RefusesWhatIsNoLightDocumentAndLeavesTheSetAsItWas) {
@@ -78,10 +78,10 @@ TEST(Parser, TakesTheValuesOfTheFirstOfTwoSets) {
 }
 
 TEST(Parser, ResolvesIdsByKindWhateverTheirOrderAndSize) {
-  const auto set = Rebuild(ZEKUnicodeString(R"(<Nolvane><AnnotationSet/><RootANXs Size="2147483647">)" +
-                                            Anx(2147483647, 1) + Anx(20, 1) + Anx(3, 1) + Anx(-4, 1) + Anx(0, 1) +
-                                            Anx(24, 1) + R"(</RootANXs><RootTTRSs Size="-1">)" + Element("TTRS", {.id = 3}) +
-                                            "</RootTTRSs><RootCGs>" + Element("ANXCG", {.id = 3}) + "</RootCGs></Nolvane>"));
+  const auto set = Rebuild(ZEKUnicodeString(
+      R"(<Nolvane><AnnotationSet/><RootANXs Size="2147483647">)" + Anx(2147483647, 1) + Anx(20, 1) + Anx(3, 1) +
+      Anx(-4, 1) + Anx(0, 1) + Anx(24, 1) + R"(</RootANXs><RootTTRSs Size="-1">)" + Element("TTRS", {.id = 3}) +
+      "</RootTTRSs><RootCGs>" + Element("ANXCG", {.id = 3}) + "</RootCGs></Nolvane>"));
   EXPECT_EQ(set->GetANXList()->size(), 6U);
   for (const int id : {2147483647, 20, 3, 24}) {
     EXPECT_EQ(NameById(set, id, ZEKLightKind::Annotation), "ANX." + std::to_string(id));
@@ -105,7 +105,7 @@ TEST(Parser, DropsIndexesThatNameNothing) {
   EXPECT_THAT(*std::unique_ptr<ZEKRawCollint>(handed_out), ElementsAre(2, 2));
   ZEKRawCollint geometries;
   datum->GetExtCGIds(geometries);
-  EXPECT_THAT(geometries, IsEmpty());
+  EXPECT_TRUE(geometries.IsEmpty());
   ZEKBoolean contact = 0;
   int feature = -1;
   datum->GetContact(&contact);
@@ -146,7 +146,8 @@ TEST(Parser, RebuildsWholeOrderGroups) {
   for (const auto& [what, lists, expected] : cases) {
     LightDocument document;
     for (int id = 1; id <= 4; ++id) {
-      document.annotations += Element("ANX", {.id = id, .name = std::to_string(id)}, "<Grou>" + lists[id - 1] + "</Grou>");
+      document.annotations +=
+          Element("ANX", {.id = id, .name = std::to_string(id)}, "<Grou>" + lists[id - 1] + "</Grou>");
     }
     const auto set = Rebuild(document);
     Names groups;
@@ -162,8 +163,9 @@ TEST(Parser, RebuildsWholeOrderGroups) {
 
 TEST(Parser, ChoosesBetweenTwoBasicDimensionListsByType) {
   const std::string lists = "<BasicDimANX>3</BasicDimANX><BasicDimANX>4 3</BasicDimANX>";
-  const auto set = Rebuild({.annotations = Anx(1, TypeCode::kTruePosition, " ", lists) + Anx(2, TypeCode::kBasicDim, " ", lists) +
-                                           Anx(3, TypeCode::kBasicDim) + Anx(4, TypeCode::kTruePosition)});
+  const auto set =
+      Rebuild({.annotations = Anx(1, TypeCode::kTruePosition, " ", lists) + Anx(2, TypeCode::kBasicDim, " ", lists) +
+                              Anx(3, TypeCode::kBasicDim) + Anx(4, TypeCode::kTruePosition)});
   ZEKRawCollint ids;
   Find<ZEKIANXLightAnnotation>(set, "ANX.1")->GetBasicDimANXIds(ids);
   EXPECT_THAT(ids, ElementsAre(3));
@@ -173,11 +175,13 @@ TEST(Parser, ChoosesBetweenTwoBasicDimensionListsByType) {
 
 TEST(Parser, KeepsComponentLinksInTheFormTheyCameIn) {
   const auto set = Rebuild({
-      .ttrs = Element("TTRS", {},
-                      "<GeoP>4294967295 -2 7 </GeoP>"
-                      "<GeomLink><CompXmlId><OccId>a</OccId><OccId>b</OccId></CompXmlId><ExtGeomPath>5 6 </ExtGeomPath></GeomLink>"
-                      "<GeomLink><CompXmlId><OccId>without path</OccId></CompXmlId></GeomLink>"),
-      .captures = Element("ANXCap", {}, R"(<VisibleCompXmlId Cut="0"><OccId>c</OccId><OccId>d</OccId></VisibleCompXmlId>)"),
+      .ttrs = Element(
+          "TTRS", {},
+          "<GeoP>4294967295 -2 7 </GeoP>"
+          "<GeomLink><CompXmlId><OccId>a</OccId><OccId>b</OccId></CompXmlId><ExtGeomPath>5 6 </ExtGeomPath></GeomLink>"
+          "<GeomLink><CompXmlId><OccId>without path</OccId></CompXmlId></GeomLink>"),
+      .captures =
+          Element("ANXCap", {}, R"(<VisibleCompXmlId Cut="0"><OccId>c</OccId><OccId>d</OccId></VisibleCompXmlId>)"),
   });
   const auto ttrs = Find<ZEKIANXLightTTRS>(set, "TTRS.1");
   ZEKRawCollPV own, linked;
