@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "interfaces/light_object.h"
+#include "interfaces/light_services.h"
 #include "module/document/light_util.h"
 #include "module/document/techno_attribute_nodes.h"
 #include "platform/foundation/wide_text.h"
@@ -356,6 +357,14 @@ TEST_F(TechnoAttributeTree, AnEndlessTreeIsCutShortAndAnswersAFailure) {
   Write(Make<Endless>(), E_UNEXPECTED);
   EXPECT_EQ(log.Count(), 1);
   Write(Attribute({.name = "A", .content = deep_content}), E_UNEXPECTED);
+
+  int version = 0;
+  ZEKUnicodeString text;
+  const auto generator = CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase");
+  EXPECT_EQ(
+      generator->GenerateXmlNOLLightModel(NewList<ZEKIANXList>(), ZEKANXXMLMode{2}, version, text, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr, Make<Endless>()->GetImpl()),
+      E_UNEXPECTED);
 }
 
 Ref<ZEKTANodeImpl> Level(ZEKTANode* father, const char* category) {
