@@ -176,7 +176,7 @@ COMPONENT(ZEKANXLightTTRSServicesImpl)
 TIE(ZEKIANXTTRSServices, ZEKANXLightTTRSServicesImpl)
 TIE(ZEKINOLTTRSServices, ZEKANXLightTTRSServicesImpl)
 
-//+ BOA(WUQIExpositionDelegation, WUQEExpositionDelegationForNOLSetInZEKProduct)
+BOA(WUQIExpositionDelegation, WUQEExpositionDelegationForNOLSetInZEKProduct)
 
 INTERFACE(ZEKIANXLightFailurePublisher)
 INTERFACE(ZEKIANXLightFailureComponent)

@@ -47,6 +47,9 @@ class ZEK_PLATFORM_API ZEKDocument : public Object<ZEKIDocRoots, ZEKICompoundCon
   unsigned int AddRelation(ZEKPLMID target);
   /// What the relation points to; null when the document has no such relation.
   const ZEKPLMID* FindRelation(unsigned int relation_id) const;
+  /// Replaces the relations by those of another document, under the same ids.
+  void CopyRelationsOf(const ZEKDocument& source) { relations_ = source.relations_; }
+  void RemoveRelations() { relations_.clear(); }
 
  private:
   ZEKListValZEKBaseUnknown_var roots_;

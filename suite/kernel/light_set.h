@@ -45,6 +45,8 @@ class ZEKANXLightSet
   void Clear();
   void SetHost(const LightSetHost& host);
 
+  /// A set is its own set, so that its links resolve as those of its objects do.
+  HRESULT GetLightSet(ZEKIANXLightSet** set) override { return GiveInterface(this, set); }
   HRESULT GetParentStandard(wchar_t** text) override { return GiveKernelText(values.parent_standard, text); }
   HRESULT GetStandard(wchar_t** text) override { return GiveKernelText(values.standard, text); }
   HRESULT GetAttributes(wchar_t** text) override { return GiveKernelText(values.attribute_string, text); }

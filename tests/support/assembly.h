@@ -5,6 +5,9 @@
 //    └─ rear ──┴─ axle ── wheel_instance ── wheel ── wheel_shape_instance ── wheel_shape
 #pragma once
 
+#include <string>
+
+#include "platform/plm/descriptor.h"
 #include "platform/plm/product_tree.h"
 
 struct Assembly {
@@ -29,3 +32,16 @@ struct Assembly {
     return *car->Occurrence().Child(axle_instance)->Child(wheel_instance);
   }
 };
+
+/// What a link leads to, as text: the name of a component, the names of a descriptor's path in brackets, "unloaded"
+/// for an identificator, and "none" for an empty handle.
+inline std::string LinkTarget(const ZEKBaseUnknown_var& target) {
+  if (const ZEKIAlias_var named{target}) return named->GetAlias().ToUtf8();
+  const PLMIWkbVirtualObjectDescriptor_var descriptor = target;
+  if (!descriptor) return Answers<ZEKIAdpPLMIdentificator>(target) ? "unloaded" : "none";
+  ZEKListPtrZEKIPLMComponent path = descriptor->GetInstances();
+  if (ZEKIPLMComponent_var end; SUCCEEDED(descriptor->GetRepInstance(end.Out()))) path.Append(end);
+  std::string text;
+  for (const auto& component : path) text += (text.empty() ? "[" : "/") + ZEKIAlias_var(component)->GetAlias().ToUtf8();
+  return text + "]";
+}

@@ -1,0 +1,104 @@
+#include "module/services/exposition_delegation.h"
+
+#include "interfaces/exposition.h"
+#include "interfaces/set.h"
+#include "platform/foundation/assertion.h"
+#include "suite/services/components.h"
+#include "suite/services/lists.h"
+#include "suite/services/product_set_services.h"
+
+ZEK_ASSERTIONS_OF(WUQEExpositionDelegationForNOLSetInZEKProduct)
+
+namespace {
+
+using Delegation = WUQEExpositionDelegationForNOLSetInZEKProduct;
+
+/// Empty, after a report, when the product gives no list.
+ZEKIANXList_var SetsOf(const ZEKBaseUnknown_var& product) {
+  const ZEKIANXSetManager_var manager = product;
+  if (!ZEK_CHECK_HANDLE(manager)) return {};
+  ZEKIANXList_var sets;
+  manager->GetSets(sets.Out(), 0, 0, 0, 0);
+  ZEK_CHECK_POINTER(sets);
+  return sets;
+}
+
+/// Empty, after a report, when nothing could be written.
+ZEKUnicodeString LightModelOf(ZEKIANXList* sets, const ZEKBaseUnknown_var& service) {
+  ZEKINOLLightModelWriter_var writer;
+  if (!ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kLightModelWriter, writer))) return {};
+  ZEKBaseUnknown_var first_set;
+  ZEKUnicodeString text;
+  ZEK_CHECK_SUCCESS(writer->WriteSets(sets, first_set, text, service));
+  return text;
+}
+
+/// The shape has its set by now, so a result that cannot be updated does not fail the exposition.
+void Update(ZEKINOLResultFeature& result) {
+  const ZEKGeometricCompatibilityContext context;
+  try {
+    ZEKBaseUnknown_var set;
+    result.Update(set.Out());
+  } catch (const ZEKError& error) {
+    Flush(error);
+  }
+}
+
+HRESULT BuildResultSet(const ZEKUnicodeString& text, const ZEKBaseUnknown_var& shape) {
+  ZEKINOLResultSetBuilder_var builder;
+  ZEK_REQUIRE_SUCCESS(ZEKNOLInstantiateComponentBase(kResultSetBuilder, builder));
+  ZEKINOLResultFeature_var result;
+  int annotation_count = 0;
+  ZEK_REQUIRE_SUCCESS(builder->BuildResultSet(shape, 0, result.Out(), text, annotation_count));
+  ZEK_REQUIRE_POINTER(result);
+  Update(*result);
+  return S_OK;
+}
+
+}  // namespace
+
+ZEK_DEFINE_CLASS(WUQEExpositionDelegationForNOLSetInZEKProduct, WUQIExpositionDelegation, "NOLSetInZEKProduct")
+ZEK_EXPORT_BOA(WUQIExpositionDelegation, WUQEExpositionDelegationForNOLSetInZEKProduct)
+
+ZEKBaseUnknown* Delegation::CreateItself() { return Make<Delegation>().Detach(); }
+
+ZEKBaseUnknown_var Delegation::GiveDocRootProduct(const ZEKDocument& document) {
+  const ZEKIDocRoots_var holder = document.GetImpl();
+  if (!ZEK_CHECK_HANDLE(holder)) return {};
+  const auto roots = holder->GetRoots();
+  return ZEK_CHECK_POINTER(roots) && ZEK_CHECK(!roots->IsEmpty()) ? (*roots)[1] : nullptr;
+}
+
+ZEKBoolean Delegation::HasContainerForExposition(const ZEKDocument* document) {
+  if (!ZEK_CHECK_POINTER(document)) return 0;
+  const ZEKBaseUnknown_var product = GiveDocRootProduct(*document);
+  return ZEK_CHECK_HANDLE(product) && CountOf(SetsOf(product)) > 0 ? 1 : 0;
+}
+
+HRESULT Delegation::EnrichWithApplicativeInformation(ZEKWkbLifeCycleRootsBag& /*bag*/, ZEKDocument* document,
+                                                     ZEKBaseUnknown_var& target_product,
+                                                     ZEKBaseUnknown_var& target_shape) {
+  if (!ZEK_CHECK_POINTER(document)) return S_OK;
+  const ZEKBaseUnknown_var product = GiveDocRootProduct(*document);
+  ZEK_REQUIRE_HANDLE(product);
+
+  const auto service = Make<ZEKANXResultSetFromW5PrdSetServices>();
+  ZEK_REQUIRE_SUCCESS(service->SetSourceProduct(product));
+  ZEK_REQUIRE_SUCCESS(service->SetTargetProduct(target_product));
+  ZEK_REQUIRE_SUCCESS(service->SetTargetShape(target_shape));
+  ZEK_REQUIRE_SUCCESS(service->CleanLinksInTarget());
+
+  const ZEKIANXList_var sets = SetsOf(product);
+  if (!sets) return S_OK;
+  ZEK_REQUIRE(CountOf(sets) > 0);
+  const ZEKUnicodeString text = LightModelOf(sets, service);
+  ZEK_REQUIRE(!text.IsEmpty());
+  return BuildResultSet(text, target_shape);
+}
+
+HRESULT Delegation::CleanPrivateRep(ZEKBaseUnknown_var& target_shape) {
+  const auto service = Make<ZEKANXResultSetFromW5PrdSetServices>();
+  ZEK_REQUIRE_SUCCESS(service->SetTargetShape(target_shape));
+  ZEK_REQUIRE_SUCCESS(service->CleanTarget());
+  return S_OK;
+}

@@ -1,0 +1,143 @@
+#include "interfaces/links.h"
+#include "platform/xml/dom.h"
+#include "suite/exact/exact_model.h"
+#include "tests/support/assembly.h"
+#include "tests/support/light_model.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+ZEKVltList<ZEKINOLHyperlink> HyperlinksOf(const ZEKINOLHyperlinksManager_var& manager) {
+  ZEKVltList<ZEKINOLHyperlink> hyperlinks;
+  EXPECT_EQ(manager->GetHyperlinks(hyperlinks), S_OK);
+  return hyperlinks;
+}
+
+std::string TargetOf(ZEKINOLHyperlink* hyperlink) {
+  return LinkTarget(ZEKBaseUnknown_var::Adopt(hyperlink->GetTargetComponent()));
+}
+
+struct Hyperlinks : testing::Test, Assembly {
+  const unsigned int to_wheel = Relate({rear, wheel_instance});
+  const unsigned int to_shape = Relate({wheel_shape});
+  ZEKBaseUnknown* document = car_shape->GetDocument()->GetImpl();
+  ZEKIANXLightSet_var set;
+
+  /// A note of the car with one hyperlink of these attributes.
+  ZEKBaseUnknown_var NoteLinkedBy(const std::string& attributes) {
+    const std::string children = R"(<Hyperlinks><Hyperlink AnchorText="See" )" + attributes + "/></Hyperlinks>";
+    set = Rebuild({.annotations = Anx(1, TypeCode::kText, "Note", children)}, car_shape->GetImpl());
+    return Find(set, "ANX.1");
+  }
+
+  /// Each record as "anchor|address|type".
+  std::vector<std::string> LightFormOf(const ZEKINOLHyperlinksCompExtLinks_var& object, HRESULT result = S_OK) const {
+    ZEKVltList<HyperlinkCompExtLinks> records;
+    EXPECT_EQ(object->GetHyperlinksLightForm(document, records), result);
+    std::vector<std::string> texts;
+    for (const auto& record : records) {
+      texts.push_back((record->anchor_text + "|" + record->address + "|" + std::to_string(record->type)).ToUtf8());
+    }
+    return texts;
+  }
+};
+
+TEST_F(Hyperlinks, TheTypeSaysHowTheAddressIsResolvedAndWrittenOut) {
+  const struct {
+    const char *attributes, *target, *name, *light_form;
+    bool reports = false;
+  } cases[] = {
+      {R"(Address="http://a/b")", "none", "http://a/b", "See|http://a/b|0"},
+      {R"(AddressRelId="1" Type="2")", "[Rear axle/Wheel.1]", "", "See|rear wheel.1|4"},
+      {R"(AddressRelId="2" Type="2")", "Wheel shape", "Wheel shape", "See|wheel-shape|4"},
+      {R"(Address="" AddressXmlId="front" Type="4")", "Front axle", "Front axle", "See|front|4"},
+      {R"(AddressXmlId="front wheel.1" Type="4")", "[Front axle/Wheel.1]", "", "See|front wheel.1|4"},
+      {R"(AddressRelId="1" Type="10")", "none", "", "See||16"},
+      {R"(AddressXmlId="front" Type="20")", "none", "", "See|front|20"},
+      {R"(AddressRelId="99" Type="2")", "none", "", "See||16", true},
+      {R"(AddressRelId="0" Type="2")", "none", "", "See||4", true},
+      {R"(AddressXmlId="gone" Type="4")", "none", "", "See|gone|4", true},
+      {R"(Address="front" Type="1")", "none", "", "See||0", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const LogCapture log;
+    const ZEKBaseUnknown_var note = NoteLinkedBy(c.attributes);
+    const auto hyperlinks = HyperlinksOf(note);
+    ASSERT_EQ(hyperlinks.size(), 1U);
+    EXPECT_EQ(TargetOf(hyperlinks[0]), c.target);
+    EXPECT_EQ(hyperlinks[0]->GetTargetName(), c.name);
+    EXPECT_THAT(LightFormOf(note), ElementsAre(c.light_form));
+    EXPECT_EQ(log.Count() > 0, c.reports);
+  }
+}
+
+TEST_F(Hyperlinks, EveryKindOfObjectKeepsItsLinksOnTheRoundTrip) {
+  const exact::Web web{.hidden_text = "hidden", .hyperlinks = {{"Site", "http://a/b;c", 0}, {"Wheel", "1", 2}}};
+  const auto source = exact::Build({.annotations = {{.name = "Note", .web = web}},
+                                    .geometries = {{.name = "Plane", .web = web}},
+                                    .views = {{.name = "Front", .web = web}},
+                                    .captures = {{.name = "Overview", .text = "hidden", .web = web}},
+                                    .web = web,
+                                    .document = car_shape->GetDocument()});
+  set = Rebuild(Generate(source, {.context = document}), car_shape->GetImpl());
+  for (const ZEKBaseUnknown_var& object :
+       {Find(set, "Note"), Find(set, "Plane"), Find(set, "Front"), Find(set, "Overview"), ZEKBaseUnknown_var(set)}) {
+    SCOPED_TRACE(LightNameOf(object));
+    const auto hyperlinks = HyperlinksOf(object);
+    ASSERT_EQ(hyperlinks.size(), 2U);
+    ZEKUnicodeString address, hidden;
+    EXPECT_EQ(hyperlinks[0]->GetAddress(address), S_OK);
+    EXPECT_EQ(hyperlinks[1]->GetAddress(address), S_FALSE);
+    EXPECT_EQ(address, "http://a/b;c");
+    EXPECT_EQ(hyperlinks[1]->GetAnchorText(), "Wheel");
+    EXPECT_EQ(TargetOf(hyperlinks[1]), "[Rear axle/Wheel.1]");
+    EXPECT_EQ(ZEKINOLHyperlinksManager_var(object)->GetHiddenText(hidden), S_OK);
+    EXPECT_EQ(hidden, "hidden");
+  }
+}
+
+TEST_F(Hyperlinks, TheHiddenTextEndsBeforeAnUrlAndBeforeTheIndexTrailer) {
+  const struct {
+    int type;
+    const char *att, *hidden;
+  } cases[] = {{TypeCode::kText, "Note#x&$)see#x&http://a", "see"},
+               {TypeCode::kDatumSimple, "0^1^A#x&$)see:2:5:", "see"},
+               {TypeCode::kText, "Note#x&$)scale:2:", "scale:2:"},
+               {TypeCode::kText, "Note#x&$)", nullptr},
+               {TypeCode::kText, "Note", nullptr}};
+  for (const auto& c : cases) {
+    ZEKUnicodeString text = "before";
+    const LoneAnnotation annotation(c.type, c.att);
+    EXPECT_EQ(annotation.As<ZEKINOLHyperlinksManager>()->GetHiddenText(text), c.hidden ? S_OK : E_FAIL) << c.att;
+    EXPECT_EQ(text, c.hidden ? c.hidden : "before");
+  }
+}
+
+TEST_F(Hyperlinks, UrlsStandInWhenThereIsNoHyperlink) {
+  const LoneAnnotation with_urls(TypeCode::kText, "Note#x&http://a#x&http://b");
+  EXPECT_THAT(LightFormOf(with_urls.object), ElementsAre("http://a|http://a|0", "http://b|http://b|0"));
+  EXPECT_THAT(LightFormOf(LoneAnnotation(TypeCode::kText, "Note").object, S_FALSE), ElementsAre());
+}
+
+TEST_F(Hyperlinks, AnotherElementAddsToTheRecordsAndAWrongOneIsRefused) {
+  const auto element = [](const char* xml) {
+    ZEKIXMLDOMDocumentBuilder_var builder;
+    ZEKIDOMDocument_var parsed;
+    ZEKIDOMElement_var root;
+    CreateZEKIXMLDOMDocumentBuilder(builder);
+    builder->parseText(xml, parsed);
+    parsed->getDocumentElement(root);
+    return ZEKIDOMNode_var(root);
+  };
+  const ZEKINOLHyperlinksSetCompExtLinks_var note = NoteLinkedBy(R"(Address="a")");
+  EXPECT_EQ(note->SetHyperlinksLightForm(element(R"(<Hyperlinks>x<HiddenText/><Hyperlink Type="x"/></Hyperlinks>)")),
+            S_OK);
+  const LogCapture log;
+  EXPECT_EQ(note->SetHyperlinksLightForm(element("<Links><Hyperlink/></Links>")), E_UNEXPECTED);
+  EXPECT_EQ(note->SetHyperlinksLightForm(nullptr), E_UNEXPECTED);
+  EXPECT_THAT(LightFormOf(note), ElementsAre("See|a|0", "||0"));
+}
+
+}  // namespace
