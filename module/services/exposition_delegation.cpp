@@ -60,6 +60,10 @@ HRESULT BuildResultSet(const ZEKUnicodeString& text, const ZEKBaseUnknown_var& s
 ZEK_DEFINE_CLASS(WUQEExpositionDelegationForNOLSetInZEKProduct, WUQIExpositionDelegation, "NOLSetInZEKProduct")
 ZEK_EXPORT_BOA(WUQIExpositionDelegation, WUQEExpositionDelegationForNOLSetInZEKProduct)
 
+Delegation::WUQEExpositionDelegationForNOLSetInZEKProduct(ZEKObject* extended) : Extension(extended) {}
+
+WUQEExpositionDelegationForNOLSetInZEKProduct::~WUQEExpositionDelegationForNOLSetInZEKProduct() = default;
+
 ZEKBaseUnknown* Delegation::CreateItself() { return Make<Delegation>().Detach(); }
 
 ZEKBaseUnknown_var Delegation::GiveDocRootProduct(const ZEKDocument& document) {

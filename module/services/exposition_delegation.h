@@ -6,7 +6,8 @@
 /// Exposes the annotation sets of a product document: their light model becomes a result set of the target shape.
 class ZEK_MODULE_API WUQEExpositionDelegationForNOLSetInZEKProduct : public DataExtension<WUQExpositionDelegationAdp> {
   ZEK_DECLARE_CLASS(WUQEExpositionDelegationForNOLSetInZEKProduct)
-  using Extension::Extension;
+  explicit WUQEExpositionDelegationForNOLSetInZEKProduct(ZEKObject* extended = nullptr);
+  ~WUQEExpositionDelegationForNOLSetInZEKProduct() override;
   /// A new instance that extends no object, counted.
   static ZEKBaseUnknown* CreateItself();
 

@@ -110,6 +110,21 @@ TEST_F(ComponentLinks, ADeadLinkIsReportedAndTheOthersAreStillGiven) {
   EXPECT_GT(log.Count(), 0);
 }
 
+TEST_F(ComponentLinks, TheTracesNameTheOperationAndTheFormOfEachLink) {
+  const auto set = Rebuild(Generate(Linked(), {.links_as_xml_ids = true, .context = document}), wheel_shape->GetImpl());
+  const ScopedEnv on("ZEK_NOL_ASSY_COMP_LINKS_TRACES");
+  testing::internal::CaptureStderr();
+  LiveLinksOf(Find<ZEKINOLCaptureCompExtLinks>(set, "Wheels"));
+  LiveLinksOf(Find<ZEKINOLGeomCompExtLinks>(set, "Rims"));
+  const std::string traces = testing::internal::GetCapturedStderr();
+  for (const std::string extension : {"ZEKENOLCaptureCompExtLinksLight", "ZEKENOLGeomCompExtLinksLight"}) {
+    for (const char* event : {"XmlId found", "Number of XmlPathId: 2", "Occurence case: Number of Path elements: 3",
+                              "PartInst/RepInst case: Number of Path elements: 1"}) {
+      EXPECT_THAT(traces, testing::HasSubstr(extension + "::GetLiveSessionCompExtLinks " + event + "\n"));
+    }
+  }
+}
+
 TEST_F(ComponentLinks, ASetOutsideAnyRepresentationHasNoLiveLinks) {
   const auto set = Rebuild({.ttrs = Element("TTRS", {}), .captures = Element("ANXCap", {})});
   const LogCapture log;
