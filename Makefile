@@ -4,9 +4,13 @@ JOBS ?= $(shell nproc)
 
 BUILD_PACKAGES := cmake ninja-build g++ libpugixml-dev libdeflate-dev libre2-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev llvm libgtest-dev libgmock-dev zlib1g-dev
-LINT_PACKAGES := $(TEST_PACKAGES) clang-format clang-tidy
+LINT_PACKAGES := $(TEST_PACKAGES) clang-format clang-tidy g++-mingw-w64-x86-64-posix
 
 SOURCES = $(shell find $(wildcard platform interfaces suite module examples bench tests) -name '*.h' -o -name '*.cpp')
+
+# The module is meant for 64-bit Windows too, where wchar_t has 16 bits and long 32.
+WINDOWS_SYNTAX_CHECK := x86_64-w64-mingw32-g++-posix -fsyntax-only -std=c++20 -I. -DZEK_BUILDING_MODULE \
+	-Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers
 
 .PHONY: example test lint format clean
 .NOTPARALLEL:
@@ -27,7 +31,8 @@ lint:
 	@tools/need-packages $(LINT_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
 	cmake --preset test
-	run-clang-tidy -quiet -j $(JOBS) -p build/test
+	run-clang-tidy -quiet -j $(JOBS) -p build/test > build/clang-tidy.log 2>&1 || { grep -v '^clang-tidy\|warnings generated' build/clang-tidy.log; false; }
+	find module -name '*.cpp' | xargs -P $(JOBS) -n 4 $(WINDOWS_SYNTAX_CHECK)
 
 format:
 	@tools/need-packages clang-format

@@ -50,7 +50,7 @@ class ZEK_PLATFORM_API ZEKBaseUnknown : public IUnknown {
   virtual HRESULT ChangeComponentState(int, int) { return E_NOTIMPL; }
 };
 
-inline constexpr const IID& CLSID_ZEKBaseUnknown = ZEKBaseUnknown::kIID;
+inline constexpr IID CLSID_ZEKBaseUnknown = ZEKBaseUnknown::kIID;
 
 /// The identity of the object behind any interface, not counted; null for null.
 ZEK_PLATFORM_API ZEKBaseUnknown* IdentityOf(IUnknown* object);

@@ -78,16 +78,16 @@ template <class Base, class... Interfaces>
 class Implements : public Base, public Interfaces... {
  public:
   using Base::Base;
-  using Base::IsA;
-  using Base::IsAKindOf;
-  using Base::IsEqual;
   using Base::MetaObject;
 
   HRESULT QueryInterface(const IID& iid, void** answer) override { return ZEKObject::QueryInterface(iid, answer); }
   std::uint32_t AddRef() override { return ZEKObject::AddRef(); }
   std::uint32_t Release() override { return ZEKObject::Release(); }
   ZEKMetaClass* GetMetaObject() const override { return Base::GetMetaObject(); }
+  const char* IsA() const override { return GetImpl()->ZEKBaseUnknown::IsA(); }
+  bool IsAKindOf(const char* name) const override { return GetImpl()->ZEKBaseUnknown::IsAKindOf(name); }
   ZEKBaseUnknown* GetImpl() const override { return ZEKObject::GetImpl(); }
+  int IsEqual(const ZEKBaseUnknown* other) const override { return GetImpl()->ZEKBaseUnknown::IsEqual(other); }
 
  protected:
   IUnknown* FindOwnInterface(const IID& iid) override {
