@@ -70,7 +70,7 @@ class ZEKANXLightServicesAdapt::Collector {
   void AddComponent(ZEKIANXComponent* component, IdentityCollection& shown_in_groups) {
     const ZEKIANX_var annotation(component);
     if (!annotation || Answers<ZEKIANXAttribute>(component)) return;
-    for (const ZEKITTRS_var& ttrs : SecondaryTTRSOf(component)) found_.ttrs.Add(ttrs);
+    for (ZEKITTRS* ttrs : SecondaryTTRSOf(component)) found_.ttrs.Add(ttrs);
 
     Ref<ZEK3DBagRep> group;
     ZEKListValZEKBaseUnknown_var members;

@@ -1,8 +1,6 @@
 // What the steps of one generation share. Only the generator's sources include it.
 #pragma once
 
-#include <vector>
-
 #include "interfaces/links.h"
 #include "interfaces/set.h"
 #include "module/generator/light_services.h"
@@ -105,7 +103,7 @@ struct ObjectHyperlinks {
 ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context);
 
 /// The TTRS that an annotation holds in feature attributes, once per attribute that holds it.
-std::vector<ZEKITTRS_var> SecondaryTTRSOf(IUnknown* annotation);
+ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation);
 
 /// Appends a position and a blank; nothing for an object that has none.
 inline void AppendPosition(ZEKUnicodeString& text, int position) {

@@ -202,8 +202,8 @@ HRESULT ZEKANXLightServicesAdapt::GetRGE(ZEKITTRS* ttrs, ZEKListValZEKBaseUnknow
   return elements.IsEmpty() ? E_FAIL : S_OK;
 }
 
-std::vector<ZEKITTRS_var> SecondaryTTRSOf(IUnknown* annotation) {
-  std::vector<ZEKITTRS_var> found;
+ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation) {
+  ZEKVltList<ZEKITTRS> found;
   const ZEKISpecAttrAccess_var feature(annotation);
   if (!feature) return found;
   for (const std::string_view name : kSecondaryTTRSAttributes) {

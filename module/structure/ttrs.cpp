@@ -13,7 +13,7 @@ namespace {
 /// Appends a new element of the set, which `give_path` has filled.
 template <class GivePath>
 void AppendRGE(ZEKListValZEKBaseUnknown_var& components, ZEKIANXLightSet* set, GivePath give_path) {
-  const auto rge = Make<ZEKANXLightRGE>();
+  const ZEKBaseUnknown_var rge = Make<ZEKANXLightRGE>();
   give_path(*ZEKIANXLightRGE_var(rge));
   ZEKIANXLight_var(rge)->SetLightSet(set);
   components.Append(rge);
