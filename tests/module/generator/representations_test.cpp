@@ -76,6 +76,13 @@ TEST(Collection, HandsOutObjectsWithTheListsThatLineUpWithThem) {
   EXPECT_TRUE(reps[0].empty());
 }
 
+TEST(Collection, OfPathsIsFreedWithItsEntries) {
+  ZEKRawCollPV paths{nullptr};
+  AppendCopy(paths, ZEKRawCollint{1, 7});
+  EXPECT_EQ(Generator::DeleteListOfInt(paths), S_OK);
+  EXPECT_TRUE(paths.IsEmpty());
+}
+
 TEST(Collection, TakesNothingFromASetThatCannotBeToldOfIt) {
   const auto owner = Build({.annotations = {{.name = "Note"}}});
   const auto set = Make<LooseSet>();
