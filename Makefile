@@ -1,6 +1,7 @@
 # The front door. Each target installs the packages it lacks, configures, builds and runs.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
 BUILD_PACKAGES := cmake ninja-build g++ libpugixml-dev libdeflate-dev libre2-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev llvm libgtest-dev libgmock-dev zlib1g-dev
@@ -12,7 +13,7 @@ SOURCES = $(shell find $(wildcard platform interfaces suite module examples benc
 WINDOWS_SYNTAX_CHECK := x86_64-w64-mingw32-g++-posix -fsyntax-only -std=c++20 -I. -DZEK_BUILDING_MODULE \
 	-Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers
 
-.PHONY: example test lint format clean
+.PHONY: example test fuzz lint format clean
 .NOTPARALLEL:
 
 example:
@@ -26,6 +27,12 @@ test:
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+fuzz:
+	@tools/need-packages $(TEST_PACKAGES)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 lint:
 	@tools/need-packages $(LINT_PACKAGES)

@@ -1,5 +1,6 @@
 // Cross-highlighting for light annotations, light TTRS and the constructed geometries they stand on.
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,7 +90,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     if (Answers<ZEKIANXLight>(object) &&
         SUCCEEDED(ZEKNOLInstantiateComponentBase(kRelatedAnnotationServices, services)) &&
         SUCCEEDED(services->GetRelatedAnnotations(annotation, others.Out()))) {
-      for (const auto& other : ItemsOf(others)) BuildPathElementAndAppend(other, context, related, Repeats::Keep);
+      for (const auto& other : ItemsOf(others)) BuildPathElementAndAppend(other, context, related);
     }
     return S_OK;
   }
@@ -116,12 +117,16 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     ZEK_REQUIRE_HANDLE(ttrs);
     std::vector<PendingObject> pending;
     PushGeometriesOf(ttrs, pending);
+    if (pending.empty()) return S_OK;
+    DistinctPaths listed(related);
+    std::unordered_set<const ZEKBaseUnknown*> followed;
     while (!pending.empty()) {
       const PendingObject next = std::move(pending.back());
       pending.pop_back();
       if (next.kind == PendingObject::ElementsOfTTRS) {
         AddTTRSRGEPaths(ZEKITTRS_var(next.object), context, related);
-      } else if (const Ref<ZEKITTRS> represented = AddGeometry(next.object, context, related)) {
+      } else if (const Ref<ZEKITTRS> represented = AddGeometry(next.object, context, listed);
+                 represented && followed.insert(IdentityOf(represented)).second) {
         pending.push_back({PendingObject::ElementsOfTTRS, represented});
         PushGeometriesOf(represented, pending);
       }
@@ -153,12 +158,11 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
 
   /// Answers the TTRS that the geometry represents, to be followed next. A geometry whose path is listed already
   /// answers none, which ends the walk where geometries refer back to their TTRS.
-  static Ref<ZEKITTRS> AddGeometry(const ZEKINOLGeometry_var& geometry, ZEKPathElement* context, Paths& related) {
-    if (!ZEK_CHECK_HANDLE(geometry)) return nullptr;
-    const int size_before = related.Size();
-    BuildPathElementAndAppend(geometry, context, related, Repeats::Skip);
+  static Ref<ZEKITTRS> AddGeometry(const ZEKINOLGeometry_var& geometry, ZEKPathElement* context,
+                                   DistinctPaths& listed) {
+    if (!ZEK_CHECK_HANDLE(geometry) || !listed.Add(*ZEKPathElement::Of(IdentityOf(geometry), context))) return nullptr;
     ZEKITTRSList_var represented;
-    if (related.Size() == size_before || FAILED(geometry->GetRepresentedTTRSList(represented.Out()))) return nullptr;
+    if (FAILED(geometry->GetRepresentedTTRSList(represented.Out()))) return nullptr;
     return ItemOf(represented, 0);
   }
 };

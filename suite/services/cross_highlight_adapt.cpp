@@ -1,6 +1,8 @@
 #include "suite/services/cross_highlight_adapt.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 #include "platform/plm/navigation.h"
 #include "suite/services/lists.h"
@@ -28,7 +30,10 @@ void ZEKANXNOLLXRCrossHighlightAdapt::AddGeometryUnder(const Var<Owner>& owner, 
                                                        Paths& related) {
   ZEKITTRSList_var surfaces;
   owner->GetTTRSList(surfaces.Out());
-  for (const auto& ttrs : ItemsOf(surfaces)) AddGeometryOf(ttrs, context, related);
+  std::unordered_set<const ZEKBaseUnknown*> seen;
+  for (const auto& ttrs : ItemsOf(surfaces)) {
+    if (seen.insert(IdentityOf(ttrs)).second) AddGeometryOf(ttrs, context, related);
+  }
 }
 
 void ZEKANXNOLLXRCrossHighlightAdapt::AddAnnotationsOn(ZEKITTRS* ttrs, ZEKPathElement* context, Paths& related) {
@@ -47,9 +52,7 @@ void ZEKANXNOLLXRCrossHighlightAdapt::AddWhatRestsOn(ZEKPathElement& pick, ZEKPa
   if (const auto services = GetApplicationServiceComponent()) {
     services->GetAttributesOfSelectedElement(pick.GetLeaf(), attributes.Out(), context, nullptr);
   }
-  for (const auto& attribute : ItemsOf(attributes)) {
-    BuildPathElementAndAppend(attribute, context, related, Repeats::Keep);
-  }
+  for (const auto& attribute : ItemsOf(attributes)) BuildPathElementAndAppend(attribute, context, related);
 }
 
 bool ZEKANXNOLLXRCrossHighlightAdapt::LiesInAnotherRepresentation(ZEKPathElement& pick, const ZEKPathElement& context) {
@@ -84,32 +87,51 @@ HRESULT ZEKANXNOLLXRCrossHighlightAdapt::GetRelatedEltFromElt(const Paths& selec
   const HRESULT result = GetRelatedEltFromRepPath(elsewhere, context, tolerance, found, gathered);
 
   found = !gathered.IsEmpty();
-  for (const ZEKBaseUnknown_var& path : gathered) {
-    if (!HoldsPath(related, path)) related.Append(path);
+  DistinctPaths distinct(related);
+  for (const ZEKBaseUnknown_var& entry : gathered) {
+    if (auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry)) distinct.Add(*path);
   }
   return result;
 }
 
 void ZEKANXNOLLXRCrossHighlightAdapt::BuildPathElementAndAppend(const ZEKBaseUnknown_var& object,
-                                                                ZEKPathElement* context, Paths& paths,
-                                                                Repeats repeats) {
-  if (!object) return;
-  const Ref<ZEKPathElement> path = ZEKPathElement::Of(object, context);
-  if (repeats == Repeats::Keep || !HoldsPath(paths, path)) paths.Append(path);
+                                                                ZEKPathElement* context, Paths& paths) {
+  if (object) paths.Append(ZEKPathElement::Of(object, context));
 }
 
 void ZEKANXNOLLXRCrossHighlightAdapt::BuildPathElementAndAppendAANXList(ZEKIANXList* annotations,
                                                                         ZEKPathElement* context, Paths& paths,
                                                                         Repeats repeats) {
-  for (const auto& annotation : ItemsOf(annotations)) {
-    if (!IsHidden(annotation)) BuildPathElementAndAppend(annotation, context, paths, repeats);
+  std::optional<DistinctPaths> distinct;
+  if (repeats == Repeats::Skip) distinct.emplace(paths);
+  for (const ZEKBaseUnknown_var annotation : ItemsOf(annotations)) {
+    if (!annotation || IsHidden(annotation)) continue;
+    if (distinct) {
+      distinct->Add(*ZEKPathElement::Of(annotation, context));
+    } else {
+      BuildPathElementAndAppend(annotation, context, paths);
+    }
   }
 }
 
-bool ZEKANXNOLLXRCrossHighlightAdapt::HoldsPath(const Paths& paths, ZEKBaseUnknown* path) {
-  const auto* wanted = ZEKSysDynamicCast<ZEKPathElement>(path);
-  return wanted != nullptr && std::any_of(paths.begin(), paths.end(), [wanted](const ZEKBaseUnknown_var& entry) {
-           const auto* held = ZEKSysDynamicCast<ZEKPathElement>(entry);
-           return held != nullptr && *held == *wanted;
-         });
+ZEKANXNOLLXRCrossHighlightAdapt::DistinctPaths::DistinctPaths(Paths& paths) : paths_(paths) {
+  for (const ZEKBaseUnknown_var& entry : paths) {
+    if (const auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry)) Remember(*path);
+  }
+}
+
+bool ZEKANXNOLLXRCrossHighlightAdapt::DistinctPaths::Add(ZEKPathElement& path) {
+  if (!Remember(path)) return false;
+  paths_.Append(&path);
+  return true;
+}
+
+bool ZEKANXNOLLXRCrossHighlightAdapt::DistinctPaths::Remember(const ZEKPathElement& path) {
+  // Two models of one sub-element are equal without being one object, so all such leaves share a key.
+  ZEKBaseUnknown* leaf = path.GetLeaf();
+  if (ZEKSysDynamicCast<ZEKModelForSubElement>(leaf) != nullptr) leaf = nullptr;
+  const auto [first, last] = by_leaf_.equal_range(leaf);
+  if (std::any_of(first, last, [&](const auto& held) { return *held.second == path; })) return false;
+  by_leaf_.emplace(leaf, &path);
+  return true;
 }

@@ -2,6 +2,8 @@
 // to the annotations it refers to, a TTRS to its geometry and its annotations, and geometry to what rests on it.
 #pragma once
 
+#include <unordered_map>
+
 #include "interfaces/light_services.h"
 #include "platform/visu/path.h"
 
@@ -40,15 +42,26 @@ class ZEK_SUITE_API ZEKANXNOLLXRCrossHighlightAdapt : public ZEKObject {
  protected:
   enum class Repeats { Keep, Skip };
 
+  /// Appends to a list the paths that it lacks, without searching it for each: a document can relate any number.
+  class DistinctPaths {
+   public:
+    explicit DistinctPaths(Paths& paths);
+    /// False when the list holds an equal path already.
+    bool Add(ZEKPathElement& path);
+
+   private:
+    bool Remember(const ZEKPathElement& path);
+
+    Paths& paths_;
+    std::unordered_multimap<const ZEKBaseUnknown*, const ZEKPathElement*> by_leaf_;
+  };
+
   /// Appends the object's own path, or the context with the object as its leaf when it builds none.
-  static void BuildPathElementAndAppend(const ZEKBaseUnknown_var& object, ZEKPathElement* context, Paths& paths,
-                                        Repeats repeats);
+  static void BuildPathElementAndAppend(const ZEKBaseUnknown_var& object, ZEKPathElement* context, Paths& paths);
   /// The same for the annotations of a list that are not hidden.
   static void BuildPathElementAndAppendAANXList(ZEKIANXList* annotations, ZEKPathElement* context, Paths& paths,
                                                 Repeats repeats);
   static ZEKRawCollint GenerateIdList(const ZEKRepPath& reps) { return reps.GetIds(); }
-  /// Whether the list holds a path equal to this one.
-  static bool HoldsPath(const Paths& paths, ZEKBaseUnknown* path);
 
  private:
   void AddGeometryOf(ZEKITTRS* ttrs, ZEKPathElement* context, Paths& related);

@@ -145,7 +145,8 @@ struct Text {
   }
 
   static const ZEKMetaClass* KnownInterface(const IID& iid) {
-    for (const ZEKBindingEntry& entry : ZEKDictionary::Bindings()) {
+    static const std::vector<ZEKBindingEntry> bindings = ZEKDictionary::Bindings();
+    for (const ZEKBindingEntry& entry : bindings) {
       if (entry.interface->GetClassId() == iid) return entry.interface;
     }
     return nullptr;

@@ -113,6 +113,16 @@ TEST_F(CrossHighlight, EndsOnGeometriesThatReferBackToTheirTTRS) {
   EXPECT_EQ(LeavesOf(related), (Names{"Line", "Plane", "1 20", "1 21"}));
 }
 
+// Else a short document would ask for as many paths as it has repeats times elements.
+TEST_F(CrossHighlight, FollowsARepeatedTTRSOnce) {
+  const auto representing = [](int id) { return Element("ANXCG", {.id = id}, "<TRep>2</TRep>"); };
+  set = Rebuild({.annotations = Anx(1, TypeCode::kText, " ", "<TTRS>1 1 1</TTRS>"),
+                 .ttrs = Element("TTRS", {.id = 1}, "<GeoP>7</GeoP><ReferencedCGs>1 2</ReferencedCGs>") +
+                         Element("TTRS", {.id = 2}, "<GeoP>8</GeoP>"),
+                 .geometries = representing(1) + representing(2)});
+  EXPECT_EQ(Related({Select("ANX.1")}), (Names{"7", "ANXCG.1", "8", "ANXCG.2"}));
+}
+
 TEST_F(CrossHighlight, APickInALinkedComponentFindsTheAssemblysAnnotation) {
   const auto on_wheel = Make<ZEKPathElement>(ZEKPathElement{
       &car->Occurrence(), &WheelOn(front), WheelOn(front).RepOccurrence(wheel_shape_instance), Face(90)});

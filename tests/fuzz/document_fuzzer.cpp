@@ -1,0 +1,94 @@
+// The input is a light document. Its set is asked everything, handed to the services, and written out again.
+#include "interfaces/light_services.h"
+#include "interfaces/set.h"
+#include "platform/object/dictionary.h"
+#include "platform/plm/feature.h"
+#include "platform/visu/path.h"
+#include "platform/visu/shown_object.h"
+#include "suite/kernel/light_kernel.h"
+#include "suite/kernel/parser.h"
+#include "suite/services/lists.h"
+#include "tests/fuzz/harness.h"
+#include "tests/support/answers.h"
+#include "tests/support/assembly.h"
+
+namespace {
+
+/// Where the set lies, so that its links and paths can lead somewhere: relations 1 to 3, and the bodies "1 2" and "3".
+struct Host : Assembly {
+  Host() {
+    Relate({front});
+    Relate({rear, wheel_instance, wheel_shape_instance});
+    Relate({wheel_shape});
+    const auto skin = Make<ZEKSurfacicRep>();
+    skin->AddPrimitive(face);
+    part->AddChild(Make<ZEKShownObject>(1)).AddChild(Make<ZEKShownObject>(2));
+    part->AddChild(Make<ZEKShownObject>(3, skin));
+  }
+
+  Ref<ZEKVisMeasurableGP> face = Make<ZEKVisMeasurableGP>(1, 7);
+  Ref<ZEKShownObject> part = Make<ZEKShownObject>();
+  Ref<ZEKContainer> container = Make<ZEKContainer>(part);
+  Ref<ZEKPathElement> context = ZEKPathElement::Under(nullptr, {&car->Occurrence()});
+};
+
+class PathSink : public Object<ZEKPathCollector> {
+  ZEK_CLASS(PathSink, ZEKObject)
+  HRESULT Add(ZEKPathElement*, int) override { return S_OK; }
+};
+
+void Navigate(const ZEKBaseUnknown_var& object, const Host& host) {
+  ZEKBaseUnknown* handler = host.car_shape->GetImpl();
+  const auto identifiers = CreateComponent<ZEKINOLLightIDServices>("ZEKLightNOLLightIDServices");
+  if (ZEKUnicodeString id; SUCCEEDED(identifiers->GetLightObjectID(object, id))) {
+    identifiers->FindLightObjectByID(id, handler, Ref<IUnknown>().Out());
+  }
+
+  ZEKBoolean found = 0;
+  ZEKListValZEKBaseUnknown_var related;
+  CreateComponent<ZEKINOLCrossHighlightMngt>("ZEKANXLXRCrossHighlight")
+      ->GetRelatedEltFromElt({ZEKPathElement::Of(object, host.context)}, host.context, 0, found, related);
+
+  if (const ZEKIANX_var annotation{object}) {
+    CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase")
+        ->GetPointingSpecialText(annotation, ZEKIANXList_var().Out());
+  }
+  if (const ZEKIANXDefaultAnnotation_var annotation{object}) annotation->GetGeometryPaths(Make<PathSink>());
+  if (const ZEKITTRS_var ttrs{object}) {
+    const auto services = CreateComponent<ZEKINOLTTRSServices>("ZEKANXLightTTRSServicesImpl");
+    services->GetAnnotationsOnTTRS(ttrs, ZEKIANXList_var().Out(), host.context);
+    services->GetAttributesOnTTRS(ttrs, ZEKIANXAttributeList_var().Out(), host.context);
+  }
+}
+
+void Serve(const ZEKIANXLightSet_var& set, const ZEKUnicodeString& text, const Host& host) {
+  for (const auto& object : ContentsOf(set)) Navigate(object, host);
+  const ZEKRawCollint body{1};
+  CreateComponent<ZEKINOLTTRSServices>("ZEKANXLightTTRSServicesImpl")
+      ->GetAnnotationsOfSelectedElement(Make<ZEKModelForSubElement>(host.face, nullptr), ZEKIANXList_var().Out(),
+                                        host.context, &body);
+
+  const auto services = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices");
+  services->SplitComponentsByInterface(set, ZEKIANXList_var().Out(), ZEKIANXAttribute::kIID, ZEKIANXList_var().Out());
+  const ZEKBaseUnknown_var result_set = NewResultSet();
+  services->CreateLightSetFromStream(text, nullptr, result_set);
+  services->ApplyTransformation(result_set, {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 2, 3}});
+  services->MergeSets(ListOf<ZEKIANXList>({set, result_set}));
+}
+
+}  // namespace
+
+void Fuzz(std::string_view input) {
+  const ZEKUnicodeString text(input);
+  const Host host;
+  ZEKIANXLightSet_var set;
+  if (FAILED(ZEKANXLightParserUtil().GenerateLightModelFromBase(text, host.car_shape->GetImpl(), set))) return;
+  SetLightSetHost(set, {.product = host.part, .feature_container = host.container});
+
+  AskEverything(set);
+  Serve(set, text, host);
+  for (ZEKBoolean as_xml_ids : {0, 1}) {
+    const ZEKIANXLightSet_var again = Rewrite(set, &as_xml_ids, host.car_shape->GetDocument()->GetImpl());
+    if (again && as_xml_ids) AskEverything(again);
+  }
+}
