@@ -1,7 +1,13 @@
 // The input is a light document. Its set is asked everything, handed to the services, and written out again.
+#include <cstdlib>
+
+#include "interfaces/datum.h"
+#include "interfaces/dimension.h"
 #include "interfaces/light_services.h"
+#include "interfaces/links.h"
 #include "interfaces/set.h"
 #include "platform/object/dictionary.h"
+#include "platform/plm/descriptor.h"
 #include "platform/plm/feature.h"
 #include "platform/visu/path.h"
 #include "platform/visu/shown_object.h"
@@ -54,11 +60,27 @@ void Navigate(const ZEKBaseUnknown_var& object, const Host& host) {
         ->GetPointingSpecialText(annotation, ZEKIANXList_var().Out());
   }
   if (const ZEKIANXDefaultAnnotation_var annotation{object}) annotation->GetGeometryPaths(Make<PathSink>());
+  if (const ZEKINOLCaptureCompExtLinks_var capture{object}) {
+    ZEKIPLMComponent_var component;
+    PLMIWkbVirtualObjectDescriptor_var descriptor;
+    capture->GetFavoriteContextComponent(component, descriptor);
+  }
   if (const ZEKITTRS_var ttrs{object}) {
     const auto services = CreateComponent<ZEKINOLTTRSServices>("ZEKANXLightTTRSServicesImpl");
     services->GetAnnotationsOnTTRS(ttrs, ZEKIANXList_var().Out(), host.context);
     services->GetAttributesOnTTRS(ttrs, ZEKIANXAttributeList_var().Out(), host.context);
   }
+}
+
+/// A new datum and a new basic dimension edit the attribute strings of what they refer to.
+void Extend(const ZEKIANXLightSet_var& set) {
+  const ZEKIANXLightModelFactoryAdvanced_var factory = NewLightContainer();
+  const ZEKLightCollection annotations = *set->GetANXList();
+  const auto create = [&](const IID& family, const IID& type) {
+    factory->CreateAnnotation(set, Ref<IUnknown>().Out(), &family, &type, Make<ZEK3DBagRep>(), nullptr, &annotations);
+  };
+  create(ZEKIANXDatum::kIID, ZEKIANXDatumSimple::kIID);
+  create(ZEKIANXDimension::kIID, ZEKIANXBasicDim::kIID);
 }
 
 void Serve(const ZEKIANXLightSet_var& set, const ZEKUnicodeString& text, const Host& host) {
@@ -73,12 +95,14 @@ void Serve(const ZEKIANXLightSet_var& set, const ZEKUnicodeString& text, const H
   const ZEKBaseUnknown_var result_set = NewResultSet();
   services->CreateLightSetFromStream(text, nullptr, result_set);
   services->ApplyTransformation(result_set, {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 2, 3}});
+  Extend(result_set);
   services->MergeSets(ListOf<ZEKIANXList>({set, result_set}));
 }
 
 }  // namespace
 
 void Fuzz(std::string_view input) {
+  setenv("ZEK_NOL_LIGHT_REP_POSITION", "1", 0);
   const ZEKUnicodeString text(input);
   const Host host;
   ZEKIANXLightSet_var set;
