@@ -34,9 +34,10 @@ void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightCa
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightTTRS& ttrs);
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightCG& geometry);
 void ReadOrderGroups(const std::vector<Source<ZEKANXLightANX>>& annotations, const ZEKANXLightSet& set);
-/// Recurses as deep as the tree is: ask `IsAttributeTreeTooDeep` first.
+/// Recurses as deep as the tree is: ask `FaultOfAttributeTree` first.
 void ReadAttributeTree(ZEKXmlElement container, ZEKANXLightSet& set);
-bool IsAttributeTreeTooDeep(ZEKXmlElement container);
+/// Why the tree is beyond what is read; null when it is not.
+const char* FaultOfAttributeTree(ZEKXmlElement container);
 
 /// Calls `use` for each run of characters between white space.
 template <class Use>

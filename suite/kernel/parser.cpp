@@ -15,7 +15,7 @@ std::string FaultOf(const ZEKXmlReader& reader) {
   if (!reader) return reader.Reason();
   if (reader.Root().Name() != "Nolvane") return "its root element is not Nolvane";
   if (!reader.Root().Child("AnnotationSet")) return "it has no AnnotationSet element";
-  if (IsAttributeTreeTooDeep(reader.Root().Child("RootAttributes"))) return "its attributes are nested too deeply";
+  if (const char* fault = FaultOfAttributeTree(reader.Root().Child("RootAttributes"))) return fault;
   return {};
 }
 

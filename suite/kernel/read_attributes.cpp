@@ -7,14 +7,19 @@
 
 namespace {
 
-/// Reading, writing and destroying the tree all recurse, so its depth has a bound, far beyond any real tree's.
-constexpr int kMaxDepth = 128;
+/// Reading, writing and destroying the tree all recurse, so its depth has a bound, far beyond any real tree's. It
+/// lies above the generator's 256 levels of nodes and the elements inside those, so whatever is written can be read.
+constexpr int kMaxDepth = 300;
+/// Writing an XML attribute searches those that the element has already.
+constexpr std::size_t kMaxValuesOfElement = 1000;
 
-bool IsDeeperThan(ZEKXmlElement element, int levels) {
+const char* FaultWithin(ZEKXmlElement element, int levels) {
   for (const ZEKXmlElement child : element.Children()) {
-    if (levels == 0 || IsDeeperThan(child, levels - 1)) return true;
+    if (levels == 0) return "its attributes are nested too deeply";
+    if (child.Attributes().size() > kMaxValuesOfElement) return "an element of its attributes has too many values";
+    if (const char* fault = FaultWithin(child, levels - 1)) return fault;
   }
-  return false;
+  return nullptr;
 }
 
 bool IsIndentation(ZEKXmlElement element) {
@@ -93,7 +98,7 @@ class TreeReader {
 
 }  // namespace
 
-bool IsAttributeTreeTooDeep(ZEKXmlElement container) { return IsDeeperThan(container, kMaxDepth); }
+const char* FaultOfAttributeTree(ZEKXmlElement container) { return FaultWithin(container, kMaxDepth); }
 
 void ReadAttributeTree(ZEKXmlElement container, ZEKANXLightSet& set) {
   ZEKRawCollint ttrs_ids;

@@ -31,6 +31,8 @@ std::string NameById(const ZEKIANXLightSet_var& set, int id, ZEKLightKind kind) 
 }
 
 TEST(Parser, RefusesWhatIsNoLightDocumentAndLeavesTheSetAsItWas) {
+  std::string many_values;
+  for (int i = 0; i < 2000; ++i) many_values += " v" + std::to_string(i) + "=''";
   const struct {
     ZEKUnicodeString text;
     const char* reason;
@@ -40,6 +42,7 @@ TEST(Parser, RefusesWhatIsNoLightDocumentAndLeavesTheSetAsItWas) {
       {"<Other><AnnotationSet/></Other>", "Nolvane"},
       {"<Nolvane><RootANXs><ANX/></RootANXs></Nolvane>", "AnnotationSet"},
       {LightDocument{.attributes = Nested(100'000, "<ANXAttribute/>")}.Text(), "nested"},
+      {LightDocument{.attributes = "<ANXAttribute" + many_values + "/>"}.Text(), "too many values"},
   };
   for (const auto& [text, reason] : cases) {
     SCOPED_TRACE(reason);
