@@ -41,7 +41,7 @@ TEST(ModelHandler, KeepsOneSetForAsLongAsItsRepresentationLives) {
 }
 
 TEST(TextContent, IsAFailureUntilATextIsGivenEvenAnEmptyOne) {
-  const WrittenSet set({{kText}});
+  const WrittenSet set({{kText, "Note"}});
   ZEKUnicodeString text = "preset";
   EXPECT_EQ(ZEKIANXTextContent_var(set[1])->GetTextContent(text), E_FAIL);
   EXPECT_EQ(text, "preset");
@@ -52,7 +52,7 @@ TEST(TextContent, IsAFailureUntilATextIsGivenEvenAnEmptyOne) {
 }
 
 TEST(Failures, ArePublishedInOrderAndReplaceTheCallersList) {
-  const WrittenSet set({{kFlatness}, {kFlatness}});
+  const WrittenSet set({{kFlatness, "0;0"}, {kText, "Note"}});
   const auto failure = CreateComponent<ZEKIANXLightFailureComponent>("ZEKE3VKLightFailureComponent");
   failure->SetCode(2);
   failure->SetMessage("No datum");
