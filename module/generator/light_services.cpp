@@ -12,7 +12,10 @@
 ZEKANXLightServicesAdapt::ZEKANXLightServicesAdapt()
     : viewpoint_(Make<ZEK3DViewpoint>()), visu_manager_(Make<ZEKNOLVisuMngr>()) {}
 
-ZEKANXLightServicesAdapt::~ZEKANXLightServicesAdapt() { ZEKVisManager::GetVisManager()->DetachFrom(viewpoint_); }
+ZEKANXLightServicesAdapt::~ZEKANXLightServicesAdapt() {
+  ZEKVisManager::GetVisManager()->DetachFrom(viewpoint_);
+  CleanRGEandGeomPathIdMap();
+}
 
 HRESULT ZEKANXLightServicesAdapt::RemoveGP(ZEKRep* rep) { return E_NOTIMPL; }
 

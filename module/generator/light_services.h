@@ -179,6 +179,7 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   std::unique_ptr<ZEKANXLightUtil> light_document_;
   std::unique_ptr<ZEKANXLightModelBuilderBase> model_builder_;
   Ref<ZEK3DViewpoint> viewpoint_;
+  Ref<ZEKNOLVisuMngr> visu_manager_;
 
  private:
   // The work on one kind of object, each in the source file of its topic.
@@ -201,13 +202,14 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   Text RepText(const RepList& reps, int position, unsigned int* target_release);
   /// Made on first need; null, with a report, when it cannot be.
   ZEKINOLImportPathIdServices* ImportPathIdServices();
+  /// Forgets the paths of all geometric elements, and lets the elements go.
+  void CleanRGEandGeomPathIdMap() { rge_paths_.clear(); }
   HRESULT GetBodyPath(IUnknown* body, ZEKRawCollint& ids);
   /// The extraction view that the view belongs to, else the view itself.
   static ZEKIANXView_var OwningView(ZEKIANXView* view);
   static ZEKBoolean IsBodyInfoRequiredForCapture(const ZEKINOLSet_var& set);
   static ZEKBoolean IsShiftTolZoneThumbnailSupportedOnAnnot(const ZEKINOLSet_var& set);
 
-  Ref<ZEKNOLVisuMngr> visu_manager_;
   ZEKBaseUnknown_var import_manager_;
   Ref<ZEKANXResultSetFromW5PrdSetServices> product_set_;
   ZEKINOLImportPathIdServices_var import_path_ids_;

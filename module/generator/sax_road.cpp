@@ -32,10 +32,11 @@ HRESULT WriteSets(ZEKIANXList* sets, int format, ZEKUnicodeString& last_document
   return last_document.IsEmpty() ? E_UNEXPECTED : S_OK;
 }
 
+/// S_FALSE when no set could be dumped.
 HRESULT DumpSets(ZEKIANXList* sets, int format, const ZEKUnicodeString& path) {
   ZEKIANXSAXReadWriteServices_var sax;
   ZEK_REQUIRE_SUCCESS(ZEKInstantiateComponent(kComponent, sax));
-  HRESULT result = E_UNEXPECTED;
+  HRESULT result = S_FALSE;
   for (const auto& set : ItemsOf(sets)) {
     if (ZEK_CHECK_POINTER(set) && ZEK_CHECK_SUCCESS(sax->DumpStream(IdentityOf(set), &format, path, 0))) result = S_OK;
   }
@@ -51,7 +52,11 @@ HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids
   const bool hands_out = ZEKIsEnvSet(kW43Switch) || ZEKIsEnvSet(kW6Switch);
   ZEKUnicodeString document;
   if (hands_out) ZEK_RETURN_IF_FAILED(WriteSets(sets, format, document));
-  if (const char* path = ZEKGetEnv(kDumpSwitch)) ZEK_RETURN_IF_FAILED(DumpSets(sets, format, path));
-  if (hands_out) ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
+  const char* path = ZEKGetEnv(kDumpSwitch);
+  const HRESULT dumped = path != nullptr ? DumpSets(sets, format, path) : S_FALSE;
+  if (FAILED(dumped)) return dumped;
+  // Beside a stream the dump is only a diagnostic, and must not cost the caller the model.
+  if (!hands_out) return dumped == S_OK ? S_OK : E_UNEXPECTED;
+  ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
   return S_OK;
 }

@@ -20,6 +20,11 @@ constexpr std::string_view kSecondaryTTRSAttributes[] = {
     "CtrlRefElem",      "NonUniformMMBoundry", "NonUniformLMBoundry",  "DirectionTTRS", "PerpendicularDirection",
     "MovableDirection", "AxisSystem",          "ContactingFeatureTTRS"};
 
+/// Empty when the attribute holds no TTRS.
+ZEKITTRS_var GetSecondaryTTRSFromANX(const ZEKISpecAttrAccess& annotation, std::string_view attribute) {
+  return ZEKITTRS_var(ObjectAttributeOf(annotation, attribute));
+}
+
 /// Where a TTRS lies.
 struct Surfaces {
   Texts paths;
@@ -125,8 +130,9 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     values[TTRSValue::kUuid] = UuidOf(builder_, object);
 
     Surfaces on;
-    if (const ZEKITTRS_var ttrs{object})
+    if (const ZEKITTRS_var ttrs{object}) {
       on = Answers<ZEKIANXLight>(ttrs) ? LightSurfaces(ttrs, run_) : ExactSurfaces(ttrs);
+    }
     ZEKIDOMNode_var element;
     generator_.light_document_->CreateTTRSNewNode(parent_, values, on.paths, on.xml_id_paths, on.relation_ids, {},
                                                   on.external_paths, on.geometries, element);
@@ -207,7 +213,7 @@ ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation) {
   const ZEKISpecAttrAccess_var feature(annotation);
   if (!feature) return found;
   for (const std::string_view name : kSecondaryTTRSAttributes) {
-    if (ZEKITTRS_var ttrs{ObjectAttributeOf(*feature, name)}) found.push_back(std::move(ttrs));
+    if (ZEKITTRS_var ttrs = GetSecondaryTTRSFromANX(*feature, name)) found.push_back(std::move(ttrs));
   }
   return found;
 }

@@ -4,7 +4,6 @@
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
-#include "platform/object/alias.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ Texts ViewValues(ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* view, int
   builder.ExtractViewType(view, type);
   Texts values = MakeValueList(ViewValue::kCount);
   values[ViewValue::kType] = NumberText(type);
-  if (const ZEKIAlias_var alias{view}) values[ViewValue::kName] = alias->GetAlias();
+  builder.ExtractAlias(view, values[ViewValue::kName]);
   values[ViewValue::kId] = NumberText(id);
   values[ViewValue::kUuid] = UuidOf(builder, view);
   values[ViewValue::kAttributes] = AttributesOf(builder, view, annotations);

@@ -225,6 +225,17 @@ TEST(SaxRoad, DumpsWithoutHandingOut) {
   EXPECT_THAT(file.Content(), HasSubstr(R"(<Set Name="A")"));
 }
 
+TEST(SaxRoad, HandsOutTheStreamAlthoughItsDumpFails) {
+  const ScratchFile file;
+  const ScopedEnv road("ZEK_NOL_SAX_STREAM_W43");
+  const ScopedEnv dump("ZEK_NOL_SAX_STREAM_DUMP", (std::string(file.Path().c_str()) + "/no/such/folder").c_str());
+  const LogCapture log;
+  Generation run;
+  EXPECT_EQ(run.Run({Plate("A")}), S_OK);
+  EXPECT_THAT(run.text.ToUtf8(), HasSubstr(R"(<Set Name="A")"));
+  EXPECT_EQ(log.Count("BOOL IS FALSE"), 1);
+}
+
 TEST(SaxRoad, FailsWithoutItsComponentOrWhenNoSetGetsThrough) {
   const ScratchFile file;
   for (const char* selector : {"ZEK_NOL_SAX_STREAM_W43", "ZEK_NOL_SAX_STREAM_DUMP"}) {

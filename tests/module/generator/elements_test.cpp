@@ -1,6 +1,8 @@
 // The values that exact objects get in their elements.
+#include "interfaces/light_view.h"
 #include "platform/foundation/level_info.h"
 #include "platform/foundation/settings.h"
+#include "platform/plm/feature.h"
 #include "suite/services/components.h"
 #include "suite/services/import_manager.h"
 #include "suite/services/product_set_services.h"
@@ -202,6 +204,23 @@ TEST(ViewElement, HoldsPlaneClippingAndSection) {
   EXPECT_EQ(model.Reps("RootViews/ANXView/Rep/Buf"), "[]|[H]|[]|[]");
 }
 
+TEST(ViewElement, HasAnEmptyNameForAViewWithoutAlias) {
+  const auto set = Make<LooseSet>();
+  set->views = {Make<Object<ZEKIANXView, ZEKIEarlySpec>>()};
+  WrittenModel(set).Expect({{"RootViews/ANXView/ANXId@Name", ""}, {"RootViews/ANXView/ANXLoc@Id", "1"}});
+}
+
+TEST(ViewValues, DropAnIncompleteLastProfilePoint) {
+  struct Section : Object<ZEKIANXLightView> {
+    ZEKRawColldouble profile{1, 2, 3, 4, 5};
+    HRESULT IsExtractionView(ZEKBoolean* flag) override { return Give(ZEKBoolean{1}, flag); }
+    const ZEKRawColldouble* GetSectionProfilePoints() override { return &profile; }
+  };
+  ZEKListValZEKUnicodeString texts;
+  EXPECT_EQ(ZEKANXLightServicesAdapt::BufferizeMultiPlaneSection(Make<Section>()->GetImpl(), {}, texts), S_OK);
+  EXPECT_THAT(texts, ElementsAre("0", "0 0 0", "0 0 0", "1 2 3 "));
+}
+
 TEST(ViewValues, TellNothingToWriteFromDataOfTheWrongShape) {
   const auto set = Build({.views = {{.name = "Plain"},
                                     {.name = "Two centres", .clipping = exact::Clipping{{{0, 0}, {1, 1}}, 5}},
@@ -274,6 +293,32 @@ TEST(CaptureElement, HoldsCameraViewsAndWhatItShows) {
       {"RootCaps/ANXCap/VisibleBodyInst@Cut", "0"},
   });
   EXPECT_EQ(model.Reps("RootCaps/ANXCap/Rep/Buf"), "[D]|[H]|[]|[]|[]|[]");
+}
+
+/// A set only lists captures, so this one stops being one once it has been collected.
+class FleetingCapture : public Object<ZEKINOLCapture> {
+  HRESULT GetClippingPlaneFlag(ZEKBoolean*) override {
+    collected_ = true;
+    return S_OK;
+  }
+  IUnknown* FindOwnInterface(const IID& iid) override {
+    return collected_ ? nullptr : Implements::FindOwnInterface(iid);
+  }
+
+  bool collected_ = false;
+};
+
+TEST(CaptureElement, IsLeftOutForAnObjectThatIsNoCapture) {
+  const auto first = Make<LooseSet>();
+  first->captures = {Make<FleetingCapture>()};
+  const LogCapture log;
+  Generation run;
+  ASSERT_EQ(run.Run({first, Build({.captures = {{.name = "Overview", .rep = Label("O")}}})}), S_OK);
+  EXPECT_EQ(log.Count("NULL handler"), 1);
+  const WrittenModel model(run.text);
+  model.Expect(
+      {{"RootCaps@Size", "2"}, {"RootCaps/ANXCap/ANXId@Name", "Overview"}, {"RootCaps/ANXCap/ANXLoc@Id", "2"}});
+  EXPECT_EQ(model.Reps("RootCaps/ANXCap/Rep/Buf"), "[O]|[]");
 }
 
 TEST(CaptureElement, LeavesBodiesOutOnlyWhereAnEarlierVersionAsksForIt) {

@@ -1,6 +1,7 @@
 // Which objects are collected, with which representations, and how those become text.
 #include <array>
 
+#include "suite/services/visu_manager.h"
 #include "tests/module/generator/written_model.h"
 
 namespace {
@@ -202,6 +203,27 @@ TEST(RepText, IsMadeForOneObjectOrForAGroupOfThem) {
     EXPECT_EQ(shown(alternative), row.alternative_text);
     EXPECT_EQ(log.Count() != 0, FAILED(row.result));
   }
+}
+
+TEST(VisualisationManager, IsClearedOnEveryExit) {
+  struct Observed : Generator {
+    bool IsVisualising() const { return visu_manager_->GetMode().has_value(); }
+  } generator;
+  const auto set =
+      Build({.annotations = {{.name = "Plain", .rep = Label("P")}, {.name = "Deep", .rep = UnwritableRep()}}});
+  const ZEKBaseUnknown_var invisible = Make<LooseSet>();
+  constexpr auto kMode = ZEKNOLVisuMngrMode::Document;
+  const LogCapture log;
+  ZEKUnicodeString text;
+  for (const ZEKBaseUnknown_var& object : {exact::Find(set, "Plain"), exact::Find(set, "Deep"), invisible}) {
+    generator.VisualizeAndBufferizeRep(object, kMode, text, text);
+    EXPECT_FALSE(generator.IsVisualising());
+    generator.VisualizeAndBufferizeRep(ZEKListValZEKBaseUnknown_var{object}, kMode, text, text);
+    EXPECT_FALSE(generator.IsVisualising());
+  }
+  EXPECT_EQ(log.Count("BOOL IS FALSE"), 3);
+  EXPECT_EQ(Generation().Run(generator, {set}), S_OK);
+  EXPECT_FALSE(generator.IsVisualising());
 }
 
 TEST(ThumbnailText, IsWrittenForTheImagesThatExist) {
