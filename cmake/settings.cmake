@@ -30,6 +30,8 @@ endif()
 function(zek_add_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   add_library(${name} SHARED ${sources})
+  # The dictionary points into a library for the life of the process, also after its host has closed it.
+  target_link_options(${name} PRIVATE LINKER:-z,nodelete)
   string(TOUPPER ${folder} layer)
   target_compile_definitions(${name} PRIVATE ZEK_BUILDING_${layer} ZEK_MODULE_NAME="${name}")
 endfunction()

@@ -8,6 +8,7 @@
 #include "interfaces/light_set.h"
 #include "interfaces/light_view.h"
 #include "platform/foundation/number_text.h"
+#include "platform/foundation/split.h"
 #include "platform/foundation/wide_text.h"
 #include "suite/services/type_mapping.h"
 
@@ -93,14 +94,4 @@ HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text) {
   const AttributeString attributes(light_object);
   const std::u16string_view hidden = attributes.HiddenText().value_or(u"");
   return hidden.empty() ? E_FAIL : Give(hidden, &text);
-}
-
-std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator) {
-  std::vector<std::u16string_view> pieces;
-  for (std::size_t end = text.find(separator); end != kNowhere; end = text.find(separator)) {
-    pieces.push_back(text.substr(0, end));
-    text.remove_prefix(end + separator.size());
-  }
-  pieces.push_back(text);
-  return pieces;
 }

@@ -58,6 +58,3 @@ class AttributeString : public AttributeCut {
 
 /// Copies the object's hidden hyperlink text. E_FAIL, the output untouched, when it has none or an empty one.
 HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text);
-
-/// The pieces between separators; a text without one is a single piece.
-std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator);

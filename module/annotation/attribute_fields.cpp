@@ -1,6 +1,7 @@
 #include "module/annotation/attribute_fields.h"
 
 #include "platform/foundation/number_text.h"
+#include "platform/foundation/split.h"
 #include "suite/services/type_mapping.h"
 
 namespace {

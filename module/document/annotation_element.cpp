@@ -3,6 +3,7 @@
 #include "module/document/light_element.h"
 #include "platform/foundation/environment.h"
 #include "platform/foundation/number_text.h"
+#include "platform/foundation/split.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ void WriteFailures(LightElement annotation, const Texts& messages, const Texts& 
   for (int i = 1; i <= messages.Size(); ++i) {
     const LightElement failure = failures.Child("Failure").Attribute("Criticity", criticities[i]);
     if (messages[i].IsEmpty()) failure.Child("Description");
-    ForEachPiece(messages[i], u'\n', [&](TextView line, bool /*last*/) {
-      failure.ChildUnlessEmpty("Description", line);
-      return true;
-    });
+    for (const TextView line : Split(messages[i].View(), u"\n")) failure.ChildUnlessEmpty("Description", line);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/foundation/environment.h"
+#include "platform/foundation/split.h"
 #include "suite/services/thumbnail_switch.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool HasSurrogate(TextView value) {
 }
 
 void TraceOccId(std::u16string_view identifier) {
-  if (!ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES")) return;
+  if (ZEKANXLightUtil::CheckLightUtilTraces() == 0) return;
   std::fprintf(stderr, "ZEKANXLightUtil::CreateANXCaptureNewNode OccId created with value: %s\n",
                ZEKUnicodeString(identifier).ToUtf8().c_str());
 }
@@ -68,11 +68,11 @@ void LightElement::ThumbnailIfAllowed(TextView thumbnail) const {
 }
 
 void LightElement::CreateOccIdNode(TextView path) const {
-  ForEachPiece(path, u' ', [this](TextView identifier, bool last) {
+  const std::vector<std::u16string_view> identifiers = Split(path, u" ");
+  for (const std::u16string_view& identifier : identifiers) {
     // An empty element tells a reader that the path breaks off there.
-    if (!identifier.empty() || !last) Child("OccId", identifier);
-    if (!ZEK_CHECK(!identifier.empty())) return false;
+    if (!identifier.empty() || &identifier != &identifiers.back()) Child("OccId", identifier);
+    if (!ZEK_CHECK(!identifier.empty())) return;
     TraceOccId(identifier);
-    return true;
-  });
+  }
 }

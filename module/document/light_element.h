@@ -19,16 +19,6 @@ struct TextView : std::u16string_view {
 /// The value without its surrogates: stored attribute values never hold a character beyond U+FFFF.
 ZEKUnicodeString WithoutSurrogates(TextView value);
 
-/// Calls `visit(piece, is_last)` on each piece between separators, empty ones too, while it answers true. Answers
-/// whether it always did.
-template <class Visit>
-bool ForEachPiece(TextView text, char16_t separator, Visit visit) {
-  for (std::size_t end = 0; (end = text.find(separator)) != TextView::npos; text.remove_prefix(end + 1)) {
-    if (!visit(text.substr(0, end), false)) return false;
-  }
-  return visit(text, true);
-}
-
 /// An element being written. Operations that make a child answer the child; the others answer the element itself.
 class LightElement {
  public:

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "module/document/light_element.h"
+#include "platform/foundation/environment.h"
 #include "platform/foundation/file.h"
 #include "platform/foundation/number_text.h"
 #include "platform/xml/reader.h"
@@ -38,6 +39,8 @@ std::optional<CORBAAny> ReadTypedValue(std::string_view type, std::string_view t
 ZEKANXLightUtil::ZEKANXLightUtil() { CreateZEKIXMLDOMDocumentBuilder(builder_); }
 
 ZEKANXLightUtil::~ZEKANXLightUtil() = default;
+
+unsigned char ZEKANXLightUtil::CheckLightUtilTraces() { return ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES") ? 1 : 0; }
 
 HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) {
   if (root_name.IsEmpty()) return E_FAIL;

@@ -55,6 +55,9 @@ class ZEK_MODULE_API ZEKANXLightUtil {
   /// type code ends the reading with E_FAIL. The names are not used.
   HRESULT ExtractAttributes(const ZEKIDOMNode_var& node, const Texts& names, _SEQUENCE_CORBAAny& values) const;
 
+  /// 1 while `ZEK_NOL_ASSY_COMP_LINKS_TRACES` is set.
+  static unsigned char CheckLightUtilTraces();
+
   // The element writers. Each appends one element to the parent, from a list laid out as in "value_lists.h". They
   // answer E_FAIL when the parent is no element of the document, and E_UNEXPECTED, writing nothing, for a list that
   // is too short. The last handle receives the element where it has a name, and is left alone where it has none.

@@ -18,8 +18,12 @@ void AppendText(ZEKIDOMDocument& document, ZEKIDOMElement& element, const ZEKUni
 void WriteTTRSOfPath(ZEKANXLightUtil& util, const ZEKIDOMNode_var& root_ttrs, const ZEKUnicodeString& name, int id,
                      const ZEKUnicodeString& path) {
   const ZEKListValZEKUnicodeString none;
+  ZEKListValZEKUnicodeString values = MakeValueList(TTRSValue::kCount);
+  values[TTRSValue::kName] = name;
+  values[TTRSValue::kId] = NumberText(id);
+  values[TTRSValue::kUuid] = u" ";
   ZEKIDOMNode_var written;
-  util.CreateTTRSNewNode(root_ttrs, {name, NumberText(id), u" "}, {path}, none, none, none, none, {}, written);
+  util.CreateTTRSNewNode(root_ttrs, values, {path}, none, none, none, none, {}, written);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "module/document/light_element.h"
+#include "platform/foundation/split.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ struct Links {
 
 /// Passes over empty identifiers. False when the last one, which names the component itself, is missing.
 bool WriteOccurrences(LightElement element, TextView path) {
-  return ForEachPiece(path, u' ', [&](TextView identifier, bool last) {
-    element.ChildUnlessEmpty("OccId", identifier);
-    return ZEK_CHECK(!identifier.empty()) || !last;
-  });
+  for (const TextView identifier : Split(path, u" ")) {
+    if (ZEK_CHECK(!identifier.empty())) element.Child("OccId", identifier);
+  }
+  return !path.ends_with(u' ');
 }
 
 void WriteLink(LightElement element, const Links& links, int link) {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "interfaces/light_set.h"
-#include "module/annotation/attribute_cut.h"
+#include "module/document/light_util.h"
 #include "platform/foundation/assertion.h"
-#include "platform/foundation/environment.h"
 #include "platform/foundation/number_text.h"
+#include "platform/foundation/split.h"
 #include "platform/object/alias.h"
 #include "platform/object/dictionary.h"
 #include "platform/plm/descriptor.h"
@@ -93,7 +93,7 @@ void LinkTrace::operator()(std::string_view event, const ZEKUnicodeString& value
 
 void LinkTrace::operator()(std::string_view event, int value) const { (*this)(event, NumberText(value)); }
 
-unsigned char Toolbox::CheckCompExtLinksTraces() { return ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES") ? 1 : 0; }
+unsigned char Toolbox::CheckCompExtLinksTraces() { return ZEKANXLightUtil::CheckLightUtilTraces(); }
 
 HRESULT Toolbox::GetRepRefFromLightObj(const ZEKBaseUnknown_var& light_object, ZEKBaseUnknown_var& rep_reference) {
   ZEK_REQUIRE_HANDLE(light_object);

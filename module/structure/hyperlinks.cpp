@@ -20,7 +20,7 @@ bool HasType(const Record& record, int flags) { return (record.type & flags) != 
 
 /// One hyperlink, independent of the manager that made it. It cannot be created by name.
 class ZEKENOLLightHyperlink : public Object<ZEKINOLHyperlink> {
-  ZEK_CLASS(ZEKENOLLightHyperlink, ZEKObject, "ZEKNull")
+  ZEK_CLASS(ZEKENOLLightHyperlink, ZEKINOLHyperlink, "ZEKNull")
   ZEKENOLLightHyperlink(ZEKBaseUnknown_var owner, Record record)
       : owner_(std::move(owner)), record_(std::move(record)) {}
 

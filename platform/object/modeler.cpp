@@ -16,6 +16,14 @@ bool Serves(const ZEKMetaClass& bound_class, const ZEKMetaClass* late_type) {
   return std::find(late_types.begin(), late_types.end(), late_type) != late_types.end();
 }
 
+ZEKConditionFunction FindCondition(const Modeler::NamedCondition& named) {
+  if (void* function = ZEKFindModuleSymbol(named.module, named.function)) {
+    return reinterpret_cast<ZEKConditionFunction>(function);
+  }
+  ZEKErrorLog("No condition function " + named.function + " in " + named.module + "\n");
+  return Never;
+}
+
 }  // namespace
 
 BindingTable::BindingTable(const std::vector<Binding>& bindings) : slots_(std::bit_ceil(3 * bindings.size() + 1)) {
@@ -48,59 +56,67 @@ bool Modeler::Define(ZEKMetaClass& meta, const IID& id, ENUMTypeOfClass kind, co
 void Modeler::ForgetBindingTables() {
   for (const ZEKMetaClass* object_class : classes_with_table_) object_class->bindings_.store(nullptr);
   classes_with_table_.clear();
+  ++revision_;
 }
 
 void Modeler::RunRegistrations() {
   const om_guard guard;
   if (registering_) return;
   registering_ = true;
-  // The flag stays up while the tables run, so that other threads wait for the lock instead of seeing half of one.
-  do {
-    std::vector<const ZEKOMModule*> modules;
-    for (auto* module = ZEKOMModule::GetLast(); module != last_registered_; module = module->GetPrevious()) {
-      modules.insert(modules.begin(), module);
+  // A module counts as registered only after its whole table, so other threads wait instead of seeing half of one.
+  while (last_announced.load() != last_registered_.load()) {
+    const ZEKOMModule* module = last_announced.load();
+    while (module->GetPrevious() != last_registered_.load()) module = module->GetPrevious();
+    for (const ZEKOMRegistration* entry = module->GetInfo().begin; entry != module->GetInfo().end; ++entry) {
+      if (*entry != nullptr) (*entry)();
     }
-    for (const ZEKOMModule* module : modules) {
-      for (const ZEKOMRegistration* entry = module->GetInfo().begin; entry != module->GetInfo().end; ++entry) {
-        if (*entry != nullptr) (*entry)();
-      }
-      last_registered_ = module;
-    }
-    has_new_modules_.store(false);
-  } while (ZEKOMModule::GetLast() != last_registered_);
+    last_registered_.store(module);
+  }
   registering_ = false;
 }
 
-ZEKConditionFunction Modeler::ConditionFor(const ZEKMetaClass& object_class, const ZEKBindingEntry& entry) const {
+std::optional<Modeler::NamedCondition> Modeler::ConditionFor(const ZEKMetaClass& object_class, const IID& iid) const {
   for (const NamedCondition& named : conditions) {
-    if (named.iid != entry.interface->GetClassId() || !object_class.IsAKindOf(named.late_type)) continue;
-    if (void* function = ZEKFindModuleSymbol(named.module, named.function)) {
-      return reinterpret_cast<ZEKConditionFunction>(function);
-    }
-    ZEKErrorLog("No condition function " + named.function + " in " + named.module + "\n");
-    return Never;
+    if (named.iid == iid && object_class.IsAKindOf(named.late_type)) return named;
   }
-  return entry.condition;
+  return std::nullopt;
 }
 
-const BindingTable& Modeler::BuildBindings(const ZEKMetaClass& object_class) {
-  const om_guard guard;
-  if (const BindingTable* built = object_class.bindings_.load()) return *built;
-
+std::vector<Modeler::Offer> Modeler::OffersTo(const ZEKMetaClass& object_class) const {
   std::vector<const ZEKMetaClass*> bases_first;
   for (auto* level = &object_class; level != nullptr; level = level->GetBase()) {
     bases_first.insert(bases_first.begin(), level);
   }
-  std::vector<BindingTable::Binding> offered;
+  std::vector<Offer> offers;
   for (const ZEKMetaClass* level : bases_first) {
     for (const ZEKBindingEntry& entry : bindings) {
       if (!Serves(*entry.bound_class, level)) continue;
-      offered.push_back({entry.interface->GetClassId(), entry.creator, ConditionFor(object_class, entry)});
+      const IID& iid = entry.interface->GetClassId();
+      offers.push_back({{iid, entry.creator, entry.condition}, ConditionFor(object_class, iid)});
     }
   }
+  return offers;
+}
+
+const BindingTable& Modeler::BuildBindings(const ZEKMetaClass& object_class) {
+  std::unique_lock guard(lock);
+  const std::size_t revision = revision_;
+  const std::vector<Offer> offers = OffersTo(object_class);
+
+  // Finding a function waits for the loader, where another thread's library may be waiting for this lock.
+  guard.unlock();
+  std::vector<BindingTable::Binding> offered;
+  for (const Offer& offer : offers) {
+    offered.push_back(offer.binding);
+    if (offer.named) offered.back().condition = FindCondition(*offer.named);
+  }
+  guard.lock();
+
   const BindingTable& table = *tables_.emplace_back(std::make_unique<BindingTable>(offered));
-  object_class.bindings_.store(&table, std::memory_order_release);
-  classes_with_table_.push_back(&object_class);
+  if (revision == revision_) {
+    object_class.bindings_.store(&table, std::memory_order_release);
+    classes_with_table_.push_back(&object_class);
+  }
   return table;
 }
 

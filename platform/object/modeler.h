@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,9 @@ class Modeler {
   };
 
   static Modeler& Instance();
-  static void NoteNewModule() { has_new_modules_.store(true); }
+  /// Returns once every module announced so far is registered, whichever thread does the work.
   static void RegisterNewModules() {
-    if (has_new_modules_.load(std::memory_order_acquire)) Instance().RunRegistrations();
+    if (last_announced.load() != last_registered_.load()) Instance().RunRegistrations();
   }
   static const BindingTable& BindingsOf(const ZEKMetaClass& object_class) {
     RegisterNewModules();
@@ -69,6 +70,8 @@ class Modeler {
   /// Makes the next query of every class see the dictionary as it is now.
   void ForgetBindingTables();
 
+  static inline constinit std::atomic<const ZEKOMModule*> last_announced{nullptr};
+
   std::recursive_mutex lock;
   std::vector<ZEKBindingEntry> bindings;
   std::vector<NamedCondition> conditions;
@@ -76,12 +79,20 @@ class Modeler {
   std::map<std::string, ZEKComponentCreator, std::less<>> creators;
 
  private:
+  /// A binding, and the condition that dictionary data names for it.
+  struct Offer {
+    BindingTable::Binding binding;
+    std::optional<NamedCondition> named;
+  };
+
   void RunRegistrations();
   const BindingTable& BuildBindings(const ZEKMetaClass& object_class);
-  ZEKConditionFunction ConditionFor(const ZEKMetaClass& object_class, const ZEKBindingEntry& entry) const;
+  /// Those of base classes first.
+  std::vector<Offer> OffersTo(const ZEKMetaClass& object_class) const;
+  std::optional<NamedCondition> ConditionFor(const ZEKMetaClass& object_class, const IID& iid) const;
 
-  static inline constinit std::atomic<bool> has_new_modules_{false};
-  const ZEKOMModule* last_registered_ = nullptr;
+  static inline constinit std::atomic<const ZEKOMModule*> last_registered_{nullptr};
+  std::size_t revision_ = 0;  // of the dictionary
   bool registering_ = false;
   std::map<std::string, std::unique_ptr<ZEKMetaClass>, std::less<>> classes_;
   std::vector<const ZEKMetaClass*> classes_with_table_;

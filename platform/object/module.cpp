@@ -7,13 +7,13 @@
 #include "platform/foundation/log.h"
 #include "platform/object/modeler.h"
 
-namespace {
+using qrv::internal::Modeler;
 
-constinit std::atomic<const ZEKOMModule*> last_module{nullptr};
+namespace {
 
 std::string PlatformFolder() {
   Dl_info platform{};
-  if (dladdr(&last_module, &platform) == 0 || platform.dli_fname == nullptr) return {};
+  if (dladdr(&Modeler::last_announced, &platform) == 0 || platform.dli_fname == nullptr) return {};
   const std::string path = platform.dli_fname;
   return path.substr(0, path.rfind('/') + 1);
 }
@@ -35,17 +35,16 @@ void* OpenLibrary(std::string_view name) {
 }  // namespace
 
 // This runs under the loader's lock, so it must not wait for the initialisation lock.
-ZEKOMModule::ZEKOMModule(const ZEKOMModuleInfo& info) : info_(info), previous_(last_module.load()) {
-  while (!last_module.compare_exchange_weak(previous_, this)) {
+ZEKOMModule::ZEKOMModule(const ZEKOMModuleInfo& info) : info_(info), previous_(Modeler::last_announced.load()) {
+  while (!Modeler::last_announced.compare_exchange_weak(previous_, this)) {
   }
-  qrv::internal::Modeler::NoteNewModule();
 }
 
-const ZEKOMModule* ZEKOMModule::GetLast() { return last_module.load(); }
+const ZEKOMModule* ZEKOMModule::GetLast() { return Modeler::last_announced.load(); }
 
 HRESULT ZEKLoadModule(std::string_view name) {
   if (OpenLibrary(name) == nullptr) return E_FAIL;
-  qrv::internal::Modeler::RegisterNewModules();
+  Modeler::RegisterNewModules();
   return S_OK;
 }
 

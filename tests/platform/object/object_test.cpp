@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/object/binding.h"
@@ -8,6 +10,7 @@
 ZEK_HANDLES(INamed, ICounter, IChained, IStateless, IAdapter, IPlain)
 ZEK_MARKER_INTERFACE(IHeavy)
 ZEK_MARKER_INTERFACE(IGuarded)
+ZEK_MARKER_INTERFACE(ILate)
 
 class INamed : public ZEKBaseUnknown {
   ZEK_INTERFACE(INamed, "{75C87788-2A96-439D-A4AA-EECCC9FBF037}")
@@ -192,6 +195,28 @@ TEST_F(ObjectModeler, LeavesTheOutputAloneOnFailure) {
   EXPECT_EQ(untouched, &named);
   EXPECT_EQ(named->Slot17(), E_NOTIMPL);
   EXPECT_THROW(INamed_var()->Weight(), ZEKNullHandleError);
+}
+
+class Spare : public ZEKObject {
+  ZEK_CLASS(Spare, ZEKObject)
+};
+
+TEST(Modules, MakeAQueryWaitForAModuleAnnouncedWhileAnotherRegisters) {
+  static std::future<bool> answered;
+  static constexpr ZEKOMRegistration kSecond[] = {[]() -> const ZEKOMModule* {
+    answered = std::async(std::launch::async, [] { return Answers<ILate>(Make<Spare>()); });
+    answered.wait_for(std::chrono::milliseconds(50));
+    RegisterTie<Tie<ILate, Spare>>();
+    return nullptr;
+  }};
+  static constexpr ZEKOMRegistration kFirst[] = {[]() -> const ZEKOMModule* {
+    static const ZEKOMModule second({std::begin(kSecond), std::end(kSecond)});
+    return nullptr;
+  }};
+  ASSERT_FALSE(Answers<ILate>(Make<Spare>()));
+  static const ZEKOMModule first({std::begin(kFirst), std::end(kFirst)});
+  EXPECT_TRUE(Answers<ILate>(Make<Spare>()));
+  EXPECT_TRUE(answered.get());
 }
 
 TEST(Modules, RefusesWhatCannotBeLoaded) {
