@@ -160,6 +160,7 @@ Var<Interface> Find(const ZEKIANXLightSet_var& set, std::string_view name) {
 template <class Range>
 std::vector<std::string> LightNamesOf(const Range& objects) {
   std::vector<std::string> names;
+  // NOLINTNEXTLINE(performance-inefficient-vector-operation): not every range knows its size
   for (const auto& object : objects) names.push_back(LightNameOf(ZEKBaseUnknown_var(object)));
   return names;
 }
