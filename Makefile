@@ -2,10 +2,11 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+BENCH_FILTER ?= .
 
 BUILD_PACKAGES := cmake ninja-build g++ libpugixml-dev libdeflate-dev libre2-dev
 TEST_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev llvm libgtest-dev libgmock-dev zlib1g-dev
-LINT_PACKAGES := $(TEST_PACKAGES) clang-format clang-tidy g++-mingw-w64-x86-64-posix
+LINT_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev clang-format clang-tidy g++-mingw-w64-x86-64-posix
 
 SOURCES = $(shell find $(wildcard platform interfaces suite module examples bench tests) -name '*.h' -o -name '*.cpp')
 
@@ -13,7 +14,7 @@ SOURCES = $(shell find $(wildcard platform interfaces suite module examples benc
 WINDOWS_SYNTAX_CHECK := x86_64-w64-mingw32-g++-posix -fsyntax-only -std=c++20 -I. -DZEK_BUILDING_MODULE \
 	-Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wno-missing-field-initializers
 
-.PHONY: example test fuzz lint format clean
+.PHONY: example test bench fuzz lint format clean
 .NOTPARALLEL:
 
 example:
@@ -28,6 +29,13 @@ test:
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 
+bench:
+	@tools/need-packages $(BUILD_PACKAGES) libbenchmark-dev
+	cmake --preset release -DZEK_BUILD_BENCH=ON
+	cmake --build --preset release -j $(JOBS) --target benchmarks
+	@mkdir -p build/bench
+	build/release/bin/benchmarks --benchmark_filter='$(value BENCH_FILTER)' --benchmark_out=build/bench/results.json
+
 fuzz:
 	@tools/need-packages $(TEST_PACKAGES)
 	cmake --preset fuzz
@@ -37,7 +45,7 @@ fuzz:
 lint:
 	@tools/need-packages $(LINT_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
-	cmake --preset test
+	cmake --preset test -DZEK_BUILD_BENCH=ON
 	run-clang-tidy -quiet -j $(JOBS) -p build/test > build/clang-tidy.log 2>&1 || { grep -v '^clang-tidy\|warnings generated' build/clang-tidy.log; false; }
 	find module -name '*.cpp' | xargs -P $(JOBS) -n 4 $(WINDOWS_SYNTAX_CHECK)
 
