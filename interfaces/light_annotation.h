@@ -49,8 +49,10 @@ class ZEKIANXLightAnnotation : public IUnknown {
   virtual HRESULT GetShiftTolZoneThumbnail(_SEQUENCE_octet& image) { return E_NOTIMPL; }
   /// Not counted.
   virtual HRESULT GetSurfaceNormalRep(ZEKRep** rep) { return E_NOTIMPL; }
-  ZEK_UNNAMED_SLOTS(34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-                    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71)
+  /// Appends to the ids of `GetBasicDimANXIds`.
+  virtual HRESULT AddBasicDimANXId(int annotation_id) { return E_NOTIMPL; }
+  ZEK_UNNAMED_SLOTS(35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59,
+                    60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71)
   /// 1 for a profile tolerance whose zone is unequally disposed.
   virtual HRESULT GetBehavior(int* value) { return E_NOTIMPL; }
   /// Appends.

@@ -165,7 +165,8 @@ void ReadDatum(unsigned short type_code, Text body, AttributeFields& fields) {
     cursor.Read(kHeadSeparator, datum.area_form, datum.first_size, datum.second_size);
   }
   const Text rest = cursor.Rest();
-  datum.label = cursor.Until(kFieldSeparator).value_or(rest);
+  // A target that the factory made from a text alone has nothing in front of its datum's index.
+  datum.label = type_code == TypeCode::kDatumTarget ? Before(rest, u';') : cursor.Until(kFieldSeparator).value_or(rest);
 }
 
 bool IsTextCode(unsigned short code) {

@@ -5,6 +5,7 @@
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "module/annotation/attribute_cut.h"
+#include "module/annotation/light_access.h"
 #include "module/services/creation.h"
 #include "module/structure/forward.h"
 #include "platform/foundation/assertion.h"
@@ -51,6 +52,16 @@ bool IsToleranceFamily(const IID& family) {
          family == ZEKIANXRunOut::kIID;
 }
 
+ZEKUnicodeString WithBasicDimension(const AttributeString& attributes, int index) {
+  if (!CanCarryIndexTrailer(attributes.TypeCode())) return attributes.Text();
+  return attributes.Text() + (attributes.trailer.empty() ? u":" : u"") + NumberText(index) + u":";
+}
+
+ZEKUnicodeString WithDatum(const AttributeString& attributes, int index) {
+  if (attributes.TypeCode() != TypeCode::kDatumTarget) return attributes.Text();
+  return ZEKUnicodeString(attributes.body) + u";" + NumberText(index) + attributes.tail + attributes.trailer;
+}
+
 /// How one kind of annotation lists related annotations, and how they point back to it.
 struct CrossReferences {
   std::u16string_view separator;
@@ -59,18 +70,8 @@ struct CrossReferences {
   ZEKUnicodeString (*with_reference)(const AttributeString& attributes, int index);
 };
 
-constexpr CrossReferences kOfBasicDimension{u":", u":", [](const AttributeString& attributes, int index) {
-                                              if (!CanCarryIndexTrailer(attributes.TypeCode()))
-                                                return attributes.Text();
-                                              return attributes.Text() + (attributes.trailer.empty() ? u":" : u"") +
-                                                     NumberText(index) + u":";
-                                            }};
-
-constexpr CrossReferences kOfDatum{u";", u"", [](const AttributeString& attributes, int index) {
-                                     if (attributes.TypeCode() != TypeCode::kDatumTarget) return attributes.Text();
-                                     return ZEKUnicodeString(attributes.body) + u";" + NumberText(index) +
-                                            attributes.tail + attributes.trailer;
-                                   }};
+constexpr CrossReferences kOfBasicDimension{u":", u":", WithBasicDimension};
+constexpr CrossReferences kOfDatum{u";", u"", WithDatum};
 
 /// Points each object to the new annotation. The annotation lists them in turn when all are light objects, which
 /// is the answer.
@@ -94,6 +95,17 @@ bool WriteCrossReferences(IUnknown* annotation, const ZEKLightCollection& object
   return all_light;
 }
 
+/// The interfaces, and the generator with them, follow the ids that the kernel keeps and not the index trailer.
+void LinkBasicDimension(ZEKIANXLightAnnotation& dimension, const ZEKLightCollection& objects) {
+  const bool lists_objects = WriteCrossReferences(&dimension, objects, kOfBasicDimension);
+  for (ZEKBaseUnknown* object : objects) {
+    const ZEKIANXLightAnnotation_var annotation{object};
+    if (!annotation || Answers<ZEKIANXLightRefFrame>(object)) continue;
+    if (CanCarryIndexTrailer(TypeCodeOf(object))) annotation->AddBasicDimANXId(IndexOf(&dimension));
+    if (lists_objects) dimension.AddBasicDimANXId(IndexOf(object));
+  }
+}
+
 ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
   ZEKRawCollint indexes;
   for (ZEKBaseUnknown* object : objects) {
@@ -113,13 +125,15 @@ ZEKBaseUnknown_var Creation::CreateANXLightAnnotation() {
     SetAttributeString(annotation, InitialAttributeString(request_));
   const bool named_as_noa = request_.noa_name != nullptr && request_.type == ZEKIANXNoa::kIID;
   Stamp(annotation, Numbering::Kind::Annotation, named_as_noa ? request_.noa_name : request_.name, request_.rep);
-  if (request_.auxiliary_features != nullptr && IsToleranceFamily(request_.family)) {
-    LinkAuxiliaryFeatures(*annotation, *request_.auxiliary_features);
+  if (IsToleranceFamily(request_.family)) {
+    // A tolerance reads its value from the kernel, never from its string.
+    if (request_.value != nullptr) annotation->SetValue(*request_.value);
+    if (request_.auxiliary_features != nullptr) LinkAuxiliaryFeatures(*annotation, *request_.auxiliary_features);
   }
   if (request_.geometric_paths != nullptr) CreateTTRS(*annotation);
 
   if (request_.objects == nullptr) return annotation;
-  if (request_.type == ZEKIANXBasicDim::kIID) WriteCrossReferences(annotation, *request_.objects, kOfBasicDimension);
+  if (request_.type == ZEKIANXBasicDim::kIID) LinkBasicDimension(*annotation, *request_.objects);
   if (request_.type == ZEKIANXDatumSimple::kIID && !WriteCrossReferences(annotation, *request_.objects, kOfDatum))
     return nullptr;
   return annotation;

@@ -50,6 +50,11 @@ int Numbering::IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object) {
   if (!ZEK_CHECK_HANDLE(identity) || position == 0) return 0;
 
   Known& known = known_[static_cast<std::size_t>(kind)];
+  if (static_cast<std::size_t>(position) > known.count) {
+    // Counted at once, so that `StillDescribes` notices when the set is emptied.
+    known.count = objects.size();
+    known.last = ObjectOf(object);
+  }
   int index = std::max(position, known.last_given + 1);
   while (known.indexes.contains(index)) ++index;
   return known.last_given = index;

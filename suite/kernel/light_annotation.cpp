@@ -26,6 +26,11 @@ HRESULT LightAnnotationBase::AddTTRSId(int id) {
   return S_OK;
 }
 
+HRESULT LightAnnotationBase::AddBasicDimANXId(int id) {
+  EditDetails().basic_dimension_ids.Append(id);
+  return S_OK;
+}
+
 HRESULT LightAnnotationBase::GetGroupComponents(const ZEKLightCollection** members) {
   return group ? group->Give(members) : Give(&kNoObjects, members);
 }
