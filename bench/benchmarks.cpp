@@ -1,4 +1,5 @@
-// Each benchmark has its floor, run on the same document. Neither side is timed for dropping its result.
+// Each benchmark has its floor, run on the same document. Neither side is timed for dropping its result, and
+// both run on memory that the process already holds: see `KeepFreedMemory`.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -79,9 +80,11 @@ const Model& ModelFor(const benchmark::State& state) {
   return *model;
 }
 
-/// Times `run(prepare())`, and checks its result, with the clock stopped for everything but the run.
+/// Times `run(prepare())`, and checks its result, with the clock stopped for everything but the run. A first
+/// run, which grows the heap, is not timed.
 template <class Prepare, class Run, class Check>
 void Measure(benchmark::State& state, Prepare prepare, Run run, Check check) {
+  run(prepare());
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
     {
@@ -258,6 +261,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> figures_;
 };
 
+/// Left to itself, the allocator returns memory to the system above thresholds that move with what was freed before.
+/// One side of a ratio would then pay for fresh pages in every run and the other never, whichever it happens to be.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, -1);
+}
+
 void RegisterAll() {
   constexpr std::pair<const char*, void (*)(benchmark::State&)> kBenchmarks[] = {
       {"Generate", Generate}, {"GenerateFloor", GenerateFloor},
@@ -275,6 +285,7 @@ void RegisterAll() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv) || FAILED(ZEKLoadModule("ZEKANXLightModelBase"))) return 1;
+  KeepFreedMemory();
   RegisterAll();
   RatioReporter reporter;
   try {

@@ -16,7 +16,7 @@ ZEKEANXLightModelItf::ZEKEANXLightModelItf(ZEKObject* annotation, const Attribut
 int PatternFlagOf(ZEKBaseUnknown* light_object) {
   int flag = PatternFlag::kNeither;
   if (const ZEKIANXLightAnnotation_var data{light_object}) {
-    ExtensionOf<ZEKEANXLightModelItf>(*ObjectOf(light_object));
+    ExtensionOf<ZEKEANXLightModelItf>(*static_cast<ZEKObject*>(light_object->GetImpl()));
     data->GetPatternFlag(&flag);
   }
   return flag;

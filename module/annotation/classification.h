@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/object/iid.h"
+#include <optional>
+
+#include "platform/object/base_unknown.h"
 
 /// Whether an identifier, which may be null, is that of one of the interfaces.
 template <class... Interfaces>
@@ -22,3 +24,10 @@ struct Classification {
     return IsOneOf<Families...>(family);
   }
 };
+
+// Every query of a light annotation asks for its classification. These two say what its `ZEKIANXSemanticValidity`
+// would, without making a binding and a list each time.
+
+/// Nothing for any other object.
+std::optional<Classification> ClassifyLightAnnotation(ZEKBaseUnknown* object);
+bool IsValidModifier(const IID& iid, ZEKBaseUnknown* light_annotation, const Classification& kind);

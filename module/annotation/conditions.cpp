@@ -19,6 +19,7 @@ ZEK_ASSERTIONS_OF(ZEKANXLightCondBehavior)
 
 /// Both identifiers, or neither.
 Classification Classify(ZEKBaseUnknown* object) {
+  if (const auto known = ClassifyLightAnnotation(object)) return *known;
   Classification kind;
   if (const ZEKIANXSemanticValidity_var validity{object}) {
     validity->GetSuperType(&kind.family);
@@ -27,7 +28,19 @@ Classification Classify(ZEKBaseUnknown* object) {
   return kind.type != nullptr && kind.family != nullptr ? kind : Classification{};
 }
 
-bool HasUnequallyDisposedZone(ZEKBaseUnknown* object, const Classification& kind) {
+/// The first two valid interfaces are the type and the family, and no modifiers.
+bool ListsModifier(ZEKBaseUnknown* object, const IID& iid) {
+  const ZEKIANXSemanticValidity_var validity{object};
+  int count = 0;
+  const IID** handed_out = nullptr;
+  if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return false;
+  const std::unique_ptr<const IID* []> valid { handed_out };
+  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
+  return count > 2 && std::any_of(handed_out + 2, handed_out + count, is_asked);
+}
+
+bool HasUnequallyDisposedZone(ZEKBaseUnknown* object) {
+  const Classification kind = Classify(object);
   if (!kind.IsOfFamily<ZEKIANXForm>() || !kind.IsOfType<ZEKIANXProfileOfAnyLine, ZEKIANXProfileOfASurface>()) {
     return false;
   }
@@ -42,15 +55,9 @@ extern "C" {
 
 /// The interface is one of the object's valid modifiers.
 ZEK_EXPORT int ZEKANXLightCondBehavior(ZEKBaseUnknown* object, const IID& iid) {
-  const ZEKIANXSemanticValidity_var validity{object};
-  int count = 0;
-  const IID** handed_out = nullptr;
-  if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return 0;
-  const std::unique_ptr<const IID* []> valid { handed_out };
-  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
-  if (count <= 2 || std::none_of(handed_out + 2, handed_out + count, is_asked)) return 0;
-  return iid != ZEKIANXShiftedProfileTolerance::kIID ||
-         HasUnequallyDisposedZone(object, {.type = valid[0], .family = valid[1]});
+  const auto known = ClassifyLightAnnotation(object);
+  if (!(known ? IsValidModifier(iid, object, *known) : ListsModifier(object, iid))) return 0;
+  return iid != ZEKIANXShiftedProfileTolerance::kIID || HasUnequallyDisposedZone(object);
 }
 
 /// The object is a restricted area.

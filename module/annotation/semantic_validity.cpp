@@ -1,6 +1,7 @@
 // Turns the type code of a light object into its type and family, and lists the modifiers that make sense for it.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -53,6 +54,20 @@ std::optional<Modifiers> ModifiersOf(const Classification& kind) {
   return std::nullopt;
 }
 
+HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
+  unsigned short code = 0;
+  light.GetType(&code);
+  return ZEKANXTypeMappingToolbox::GetTypeMapping(code, &kind.type, &kind.family);
+}
+
+/// Two modifiers are only valid on an annotation whose string holds their values. The modifier is an entry of one of
+/// the lists above, so its address tells which it is.
+bool HasValuesFor(const IID* modifier, ZEKBaseUnknown* object) {
+  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID) return PatternFlagOf(object) == PatternFlag::kUnitBasis;
+  if (modifier == &ZEKIANXDimensionPattern::kIID) return PatternFlagOf(object) == PatternFlag::kPattern;
+  return true;
+}
+
 class ZEKEANXSemanticValidityLight : public CodeExtension {
   ZEK_CLASS(ZEKEANXSemanticValidityLight, ZEKBaseUnknown, "ZEKANXLightANX", "ZEKANXLightRefFrame", "ZEKANXLightCG",
             "ZEKANXLightAttribute")
@@ -76,12 +91,13 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
     const std::optional<Modifiers> modifiers = ModifiersOf(kind);
     if (!modifiers) return E_FAIL;
 
-    std::array<const IID*, 2 + kOfRelatedTolerance.size()> valid{kind.type, kind.family};
-    const auto end = std::copy_if(modifiers->begin(), modifiers->end(), valid.begin() + 2,
-                                  [this](const IID* modifier) { return Has(*modifier); });
-    *count = static_cast<int>(end - valid.begin());
-    *interfaces = new const IID*[static_cast<std::size_t>(*count)];
-    std::copy(valid.begin(), end, *interfaces);
+    auto valid = std::make_unique_for_overwrite<const IID*[]>(2 + modifiers->size());
+    valid[0] = kind.type;
+    valid[1] = kind.family;
+    const auto* end = std::copy_if(modifiers->begin(), modifiers->end(), valid.get() + 2,
+                                   [this](const IID* modifier) { return HasValuesFor(modifier, GetImpl()); });
+    *count = static_cast<int>(end - valid.get());
+    *interfaces = valid.release();
     return S_OK;
   }
 
@@ -93,20 +109,6 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
       *status = stored;
     }
     return S_OK;
-  }
-
- private:
-  static HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
-    unsigned short code = 0;
-    light.GetType(&code);
-    return ZEKANXTypeMappingToolbox::GetTypeMapping(code, &kind.type, &kind.family);
-  }
-
-  /// Two modifiers are only valid on an annotation whose string holds their values.
-  bool Has(const IID& modifier) const {
-    if (modifier == ZEKIANXToleranceUnitBasisValue::kIID) return PatternFlagOf(GetImpl()) == PatternFlag::kUnitBasis;
-    if (modifier == ZEKIANXDimensionPattern::kIID) return PatternFlagOf(GetImpl()) == PatternFlag::kPattern;
-    return true;
   }
 };
 
@@ -120,5 +122,20 @@ struct Validity : Tie<ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight> {
 };
 
 }  // namespace
+
+std::optional<Classification> ClassifyLightAnnotation(ZEKBaseUnknown* object) {
+  const ZEKIANXLight_var light{object};
+  if (!light || !Answers<ZEKIANXLightAnnotation>(object)) return std::nullopt;
+  Classification kind;
+  Classify(*light, kind);
+  return kind;
+}
+
+bool IsValidModifier(const IID& iid, ZEKBaseUnknown* light_annotation, const Classification& kind) {
+  for (const IID* modifier : ModifiersOf(kind).value_or(Modifiers())) {
+    if (*modifier == iid) return HasValuesFor(modifier, light_annotation);
+  }
+  return false;
+}
 
 ZEK_EXPORT_TIE(ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight, Validity)

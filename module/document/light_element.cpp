@@ -1,6 +1,5 @@
 #include "module/document/light_element.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -8,15 +7,6 @@
 #include "suite/services/thumbnail_switch.h"
 
 namespace {
-
-constexpr bool IsSurrogate(char16_t unit) { return (unit & 0xF800) == 0xD800; }
-
-/// Without an early exit, so that it vectorises: nearly no value has one.
-bool HasSurrogate(TextView value) {
-  std::uint16_t found = 0;
-  for (const char16_t unit : value) found |= IsSurrogate(unit) ? 1 : 0;
-  return found != 0;
-}
 
 void TraceOccId(std::u16string_view identifier) {
   if (ZEKANXLightUtil::CheckLightUtilTraces() == 0) return;

@@ -57,7 +57,9 @@ HRESULT ReadConsumable(IUnknown* annotation, int& value) {
 class ZEKANXLightServicesAdapt::AnnotationWriter {
  public:
   AnnotationWriter(ZEKANXLightServicesAdapt& generator, const GenerationRun& run, const ZEKIDOMNode_var& parent)
-      : generator_(generator), builder_(*generator.model_builder_), run_(run), all_(run.objects), parent_(parent) {}
+      : generator_(generator), builder_(*generator.model_builder_), run_(run), all_(run.objects), parent_(parent) {
+    generator_.BufferizeRep(Make<ZEK2DBagRep>(), empty_2d_rep_, run_.target_release);
+  }
 
   /// S_FALSE, after a report, when the annotation is skipped.
   HRESULT Write(int id) {
@@ -76,11 +78,13 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     builder_.ExtractFreeState(annotation, free_state);
     const Display display = DisplayOf(annotation);
     const ObjectHyperlinks links = ExtractHyperlinks(annotation, run_.context);
+    const bool has_2d_rep = all_.annotation_2d_reps[static_cast<std::size_t>(id - 1)] != nullptr;
+    const Text rep_2d = RepText(all_.annotation_2d_reps, id);
 
     ZEKIDOMNode_var element;
     generator_.light_document_->CreateANXAnnotNewNode(
         parent_, values, TTRSText(annotation), GroupText(annotation), RepText(all_.annotation_reps, id),
-        RepText(all_.annotation_text_reps, id), RepText(all_.annotation_2d_reps, id), validation,
+        RepText(all_.annotation_text_reps, id), has_2d_rep ? rep_2d : empty_2d_rep_, validation,
         features.movable_direction, features.contact_feature, features.basic_dimensions,
         features.dimensioned_annotations, features.dimensioned_geometries, features.external_geometries,
         FlagText(features.projection_feature), FlagText(features.projection_frame_shown),
@@ -214,6 +218,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
   const CollectedObjects& all_;
   const ZEKIDOMNode_var& parent_;
   bool with_rep_positions_ = ZEKIsEnvSet("ZEK_NOL_LIGHT_REP_POSITION");
+  Text empty_2d_rep_;
   OrderGroupCache groups_;
 };
 

@@ -97,7 +97,7 @@ class ZEKANXLightServicesAdapt::Collector {
   }
 
   void AddAnnotation(ZEKIANX* annotation, Ref<ZEKRep> rep_2d) {
-    found_.annotation_2d_reps.push_back(OrEmptyGroup<ZEK2DBagRep>(std::move(rep_2d)));
+    found_.annotation_2d_reps.push_back(std::move(rep_2d));
     found_.annotations.Add(annotation);
   }
 
@@ -217,6 +217,7 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
   for (ZEKBaseUnknown* known : ttrs.As<ZEKBaseUnknown>()) found.ttrs.Add(known);
   const int known_ttrs = found.ttrs.Size();
   CollectObjects(sets, target_release, found);
+  for (Ref<ZEKRep>& rep : found.annotation_2d_reps) rep = OrEmptyGroup<ZEK2DBagRep>(std::move(rep));
 
   for (const auto& [reps, output] : rep_outputs) (*output)->insert((*output)->end(), reps.begin(), reps.end());
   const auto hand_out = [](const IdentityCollection& objects, ZEKRawCollPV& output, int first = 1) {

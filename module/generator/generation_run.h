@@ -34,7 +34,8 @@ class IdentityCollection : public ZEKRawCollPV {
 /// texts are empty when the target release needs none, and may hold null.
 struct CollectedObjects {
   IdentityCollection annotations;
-  list<ZEKRep> annotation_reps, annotation_text_reps, annotation_2d_reps;
+  list<ZEKRep> annotation_reps, annotation_text_reps;
+  list<ZEKRep> annotation_2d_reps;  ///< null, as for most annotations, stands for an empty group
 
   IdentityCollection views;
   list<ZEKRep> view_reps, view_hatch_reps;

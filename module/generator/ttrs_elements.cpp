@@ -197,6 +197,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLTTRS(const GenerationRun& run, ZEKINOLSet* set,
                                                      const ZEKIDOMNode_var& parent) {
   if (set == nullptr || !CanWrite()) return E_FAIL;
+  rge_paths_.reserve(static_cast<std::size_t>(run.objects.ttrs.Size()));
   TTRSWriter writer(*this, run, set, parent);
   for (int id = 1; id <= run.objects.ttrs.Size(); ++id) writer.Write(id);
   return S_OK;

@@ -18,6 +18,13 @@ void AppendChars(ZEKUnicodeString& text, auto value, Format... format) {
   for (const char* digit = digits.data(); digit != end; ++digit) text += static_cast<char16_t>(*digit);
 }
 
+/// Most numbers of a document are flags and codes of one digit.
+template <class Integer>
+void AppendInteger(ZEKUnicodeString& text, Integer value) {
+  if (static_cast<unsigned int>(value) > 9) return AppendChars(text, value);
+  text += static_cast<char16_t>(u'0' + value);
+}
+
 /// Skips what "%d" and "%le" accept in front of a number and `from_chars` does not.
 template <class Char>
 std::basic_string_view<Char> WithoutLead(std::basic_string_view<Char> token) {
@@ -46,13 +53,13 @@ bool Read(std::basic_string_view<Char> token, Number& value) {
 
 }  // namespace
 
-void AppendNumber(ZEKUnicodeString& text, int value) { AppendChars(text, value); }
-void AppendNumber(ZEKUnicodeString& text, unsigned int value) { AppendChars(text, value); }
+void AppendNumber(ZEKUnicodeString& text, int value) { AppendInteger(text, value); }
+void AppendNumber(ZEKUnicodeString& text, unsigned int value) { AppendInteger(text, value); }
 
 void AppendNumber(ZEKUnicodeString& text, double value) {
   // Most values of a document are small whole numbers, which "%g" writes as "%d" does, but far more slowly.
   const bool small_whole = value >= 0 && value < 1e6 && !std::signbit(value) && value == static_cast<int>(value);
-  if (small_whole) return AppendChars(text, static_cast<int>(value));
+  if (small_whole) return AppendInteger(text, static_cast<int>(value));
   AppendChars(text, value, std::chars_format::general, 6);
 }
 

@@ -12,8 +12,6 @@ constexpr char32_t kFirstSupplementary = 0x10000;
 /// Documents are nearly all ASCII, so the conversions move whole blocks, in loops that compilers vectorise.
 constexpr std::ptrdiff_t kBlock = 32;
 
-constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-
 template <class Unit>
 bool StartsWithAsciiBlock(const Unit* at, const Unit* end) {
   if (end - at < kBlock) return false;
@@ -103,6 +101,10 @@ ZEKUnicodeString::ZEKUnicodeString(const wchar_t* wide) {
   for (const wchar_t character : text) pairs += static_cast<char32_t>(character) >= kFirstSupplementary ? 1 : 0;
   units_.resize(text.size() + pairs);
   char16_t* out = units_.data();
+  if (pairs == 0) {
+    for (const wchar_t character : text) *out++ = static_cast<char16_t>(character);
+    return;
+  }
   for (const wchar_t character : text) {
     const auto point = static_cast<char32_t>(character);
     Encode(point > kLastCodePoint ? kReplacement : point, out);
@@ -143,8 +145,12 @@ std::string ZEKUnicodeString::ToUtf8() const {
 
 std::size_t ZEKUnicodeString::ConvertToWChar(wchar_t* buffer) const {
   wchar_t* out = buffer;
-  for (const char16_t *at = units_.data(), *end = at + units_.size(); at < end;) {
-    *out++ = static_cast<wchar_t>(sizeof(wchar_t) == sizeof(char16_t) ? *at++ : Decode(at, end));
+  if (sizeof(wchar_t) == sizeof(char16_t) || !HasSurrogate(units_)) {
+    for (const char16_t unit : units_) *out++ = static_cast<wchar_t>(unit);
+  } else {
+    for (const char16_t *at = units_.data(), *end = at + units_.size(); at < end;) {
+      *out++ = static_cast<wchar_t>(Decode(at, end));
+    }
   }
   *out = L'\0';
   return static_cast<std::size_t>(out - buffer);

@@ -57,6 +57,16 @@ class ZEK_PLATFORM_API ZEKUnicodeString {
   std::u16string units_;
 };
 
+/// Whether a unit is one half of a character beyond U+FFFF.
+constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+/// Without an early exit, so that it vectorises: nearly no text has one.
+constexpr bool HasSurrogate(std::u16string_view text) {
+  char16_t found = 0;
+  for (const char16_t unit : text) found |= IsSurrogate(unit) ? 1 : 0;
+  return found != 0;
+}
+
 template <>
 struct std::hash<ZEKUnicodeString> {
   std::size_t operator()(const ZEKUnicodeString& text) const { return std::hash<std::u16string_view>{}(text.View()); }

@@ -23,6 +23,12 @@ namespace qrv::internal {
 om_guard::om_guard() { Modeler::Instance().lock.lock(); }
 om_guard::~om_guard() { Modeler::Instance().lock.unlock(); }
 
+ZEKMetaClass* MetaObjectCache::DefineOnce(ZEKMetaClass* (*define)()) {
+  const om_guard guard;
+  if (meta_.load() == nullptr) meta_.store(define(), std::memory_order_release);
+  return meta_.load();
+}
+
 ZEKMetaClass* fct_FindMetaObject(std::string_view name) {
   const om_guard guard;
   return &Modeler::Instance().Find(name);

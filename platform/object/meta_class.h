@@ -95,17 +95,16 @@ ZEK_PLATFORM_API ZEKMetaClass* Tie_InitMetaObject(const ZEKMetaClass* interface,
 
 /// The static pointer to a metaobject. Unlike a guarded local static it has no lock of its own, which could
 /// deadlock against the initialisation lock.
-class MetaObjectCache {
+class ZEK_PLATFORM_API MetaObjectCache {
  public:
-  template <class Define>
-  ZEKMetaClass* Get(Define define) {
-    if (ZEKMetaClass* known = meta_.load(std::memory_order_acquire)) return known;
-    const om_guard guard;
-    if (meta_.load() == nullptr) meta_.store(define(), std::memory_order_release);
-    return meta_.load();
+  ZEKMetaClass* Get(ZEKMetaClass* (*define)()) {
+    ZEKMetaClass* known = meta_.load(std::memory_order_acquire);
+    return known != nullptr ? known : DefineOnce(define);
   }
 
  private:
+  ZEKMetaClass* DefineOnce(ZEKMetaClass* (*define)());
+
   std::atomic<ZEKMetaClass*> meta_{nullptr};
 };
 

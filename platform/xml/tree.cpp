@@ -1,5 +1,6 @@
 #include "platform/xml/tree.h"
 
+#include <cassert>
 #include <pugixml.hpp>
 
 #include "platform/xml/characters.h"
@@ -77,11 +78,19 @@ pugi::xml_node Tree::AppendText(pugi::xml_node parent, std::u16string_view text)
   return node;
 }
 
-void Tree::SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value) {
+void Tree::AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length,
+                           std::u16string_view value) {
+  assert(!element.attribute(name));
   const std::string_view allowed = ToAllowedUtf8(value, utf8_);
   expected_length_ += name_length + value.size() + std::string_view(R"( ="")").size();
+  element.append_attribute(name).set_value(allowed.data(), allowed.size());
+}
+
+void Tree::SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value) {
   pugi::xml_attribute attribute = element.attribute(name);
-  if (!attribute) attribute = element.append_attribute(name);
+  if (!attribute) return AppendAttribute(element, name, name_length, value);
+  const std::string_view allowed = ToAllowedUtf8(value, utf8_);
+  expected_length_ += value.size();
   attribute.set_value(allowed.data(), allowed.size());
 }
 

@@ -18,7 +18,7 @@ ZEKXmlWriter ZEKXmlWriter::Child(ZEKXmlName name) const {
 }
 
 ZEKXmlWriter ZEKXmlWriter::Attribute(ZEKXmlName name, std::u16string_view value) const {
-  tree_->SetAttribute(NodeAt(node_), name.Text(), name.Length(), value);
+  tree_->AppendAttribute(NodeAt(node_), name.Text(), name.Length(), value);
   return *this;
 }
 

@@ -42,7 +42,7 @@ class ZEK_PLATFORM_API ZEKXmlWriter {
 
   /// Appends a child element and answers its writer.
   ZEKXmlWriter Child(ZEKXmlName name) const;
-  /// Adds the attribute after the others, or replaces its value.
+  /// Adds, after the others, an attribute that the element does not have yet.
   ZEKXmlWriter Attribute(ZEKXmlName name, std::u16string_view value) const;
   /// Appends a text node; an empty text adds nothing.
   ZEKXmlWriter Text(std::u16string_view text) const;
