@@ -38,8 +38,6 @@ Text TypeAmong(IUnknown* annotation) {
 }
 
 Text ValueOf(IUnknown* annotation) {
-  // A light basic dimension shows its value in its representation only.
-  if (Answers<ZEKIANXBasicDim>(annotation)) return {};
   double first = 0, second = 0;
   if (const ZEKIANXToleranceZone_var zone{annotation}) {
     zone->GetValue(&first);

@@ -179,15 +179,15 @@ bool IsLabelledCode(unsigned short code) {
 
 }  // namespace
 
-bool IsLimitedDimensionCode(unsigned short type_code) {
-  return (type_code >= TypeCode::kLinearDimension && type_code <= TypeCode::kChamferDimension) ||
+bool IsDimensionCode(unsigned short type_code) {
+  return (type_code >= TypeCode::kLinearDimension && type_code <= TypeCode::kBasicDim) ||
          type_code == TypeCode::kNonSemanticDimension || type_code == TypeCode::kOrientedLinearDimension ||
          type_code == TypeCode::kOrientedAngularDimension;
 }
 
 AttributeFields ReadAttributeFields(unsigned short type_code, std::u16string_view body) {
   AttributeFields fields;
-  if (IsLimitedDimensionCode(type_code)) {
+  if (IsDimensionCode(type_code)) {
     ReadDimension(body, fields);
   } else if (IsTextCode(type_code)) {
     fields.text = body;

@@ -71,8 +71,8 @@ struct AttributeFields {
   ZEKUnicodeString text;
 };
 
-/// The dimensions whose string holds limits: all but the basic dimension.
-bool IsLimitedDimensionCode(unsigned short type_code);
+/// The types whose string holds limits.
+bool IsDimensionCode(unsigned short type_code);
 
 /// Reads the body of an attribute string by the layout of the type code.
 AttributeFields ReadAttributeFields(unsigned short type_code, std::u16string_view body);

@@ -35,8 +35,7 @@ struct Limits : LimitAnswers<ZEKIANXDimensionLimits> {
 struct Values : LimitAnswers<ZEKINOLDimensionValues> {
   HRESULT GetSubType(int* subtype) override {
     ZEK_RETURN_IF_FAILED(Give(0, subtype));
-    const unsigned short code = TypeCodeOf(Self());
-    if (!IsLimitedDimensionCode(code) && code != TypeCode::kBasicDim) return E_NOTIMPL;
+    if (!IsDimensionCode(TypeCodeOf(Self()))) return E_NOTIMPL;
     unsigned short stored = 0;
     ZEKIANXLight_var(Self())->GetSubType(&stored);
     return Give(stored == 2 ? 2 : 1, subtype);

@@ -204,10 +204,14 @@ void WriteRoughness(const ZEKIANXRoughness_var& roughness, ZEKUnicodeString& tex
   text = NumberText(GetterValue(roughness, &ZEKIANXRoughness::GetFirstInteger));
   int second = -1;
   AppendField(text, kField, SUCCEEDED(roughness->GetSecondInteger(&second)) ? second : -1);
+  int written = 0;
   for (int index = 1; index <= kRoughnessTextCount; ++index) {
     WideText field;
     roughness->GetText(index, field.Out());
-    if (field) AppendField(text, kField, field.Text());
+    if (!field) continue;
+    // A text means what its place says, so those missing before it leave empty fields.
+    while (++written < index) text.Append(kField);
+    AppendField(text, kField, field.Text());
   }
 }
 

@@ -1,9 +1,11 @@
 // The "ANXView" element of each view.
 #include <memory>
 
+#include "interfaces/light_view.h"
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
+#include "module/structure/triple.h"
 
 namespace {
 
@@ -23,6 +25,14 @@ Texts ViewValues(ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* view, int
 
 /// The origin, the normal and the vertical direction; empty when the view has no plane.
 Texts PlaneValues(ZEKIANXView& view) {
+  // A normal computed anew from rounded directions would drift a little further with each writing.
+  if (const ZEKIANXLightView_var light{&view}) {
+    const auto vertical = TripleOf<ZEKMathVector>(light, &ZEKIANXLightView::GetDirection);
+    if (Dot(vertical, vertical) != 0.0) {
+      return {RoundedText(TripleOf<ZEKMathPoint>(light, &ZEKIANXLightView::GetOrigin)),
+              RoundedText(TripleOf<ZEKMathVector>(light, &ZEKIANXLightView::GetNormal)), RoundedText(vertical)};
+    }
+  }
   ZEKMathPlane* handed_out = nullptr;
   const HRESULT result = view.GetViewPlane(&handed_out);
   const std::unique_ptr<ZEKMathPlane> plane(handed_out);

@@ -70,6 +70,8 @@ struct Text {
     return std::to_string(bytes.size()) + " bytes " + Printed("%zx", std::hash<std::string_view>{}(view));
   }
   static std::string Of(ZEKRep* rep) {
+    if (const auto* group = ZEKSysDynamicCast<ZEKGroupRep>(rep); group != nullptr && !group->HasChildren())
+      return "none";
     std::vector<unsigned char> bytes;
     return SUCCEEDED(ZEKWriteSceneGraph(rep, bytes)) ? Of(bytes) : "none";
   }
@@ -220,8 +222,8 @@ class Questions {
   void Call(const char* name, Get get, int input) {
     const auto call = [&](auto&&... arguments) {
       const HRESULT result = std::invoke(get, *interface_, arguments.Pass(input)...);
-      const std::string code = result == S_OK ? "" : Printed("%x", static_cast<unsigned int>(result));
-      return FAILED(result) ? "failed " + code : Text::Joined(code, arguments.value...);
+      return FAILED(result) ? Printed("failed %x", static_cast<unsigned int>(result))
+                            : Text::Joined(arguments.value...);
     };
     answers_.push_back({Question(name, input), call(Argument<Parameters>{}...)});
   }
@@ -649,9 +651,13 @@ class Interview {
       questions.Ask(
           "GetSectionFlag", +[](I& i, ZEKBoolean* flag) { return i.GetSectionFlag(flag); });
       questions.Ask(
-          "GetSectionPlaneAndProfile", +[](I& i, ZEKBoolean* flag, ZEKMathPlane* plane, std::vector<Point>& profile) {
+          "GetSectionPlaneAndProfile",
+          +[](I& i, ZEKBoolean* flag, ZEKMathPoint& origin, ZEKMathVector& normal, std::vector<Point>& profile) {
             ZEKRawCollPV points;
-            const HRESULT result = i.GetSectionPlaneAndProfile(flag, &points, plane);
+            ZEKMathPlane plane;
+            const HRESULT result = i.GetSectionPlaneAndProfile(flag, &points, &plane);
+            origin = plane.GetOrigin();
+            normal = plane.GetNormal();
             for (double* point : points.As<double>()) profile.emplace_back(point);
             return result;
           });

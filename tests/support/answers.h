@@ -15,8 +15,8 @@ struct Answer {
   /// An interface, or one of its getters with the input, if any, in parentheses. Unique within a description.
   std::string question;
   /// The outputs, which start as zeros, with a blank between them: numbers as "%g" writes them, texts in quotes, lists
-  /// in brackets, objects by kind and name, and representations and images as a digest. A success other than S_OK puts
-  /// its code in front; a failure is "failed" and its code.
+  /// in brackets, objects by kind and name, and representations and images as a digest. A failure is "failed" and its
+  /// code.
   std::string text;
 
   friend bool operator==(const Answer&, const Answer&) = default;

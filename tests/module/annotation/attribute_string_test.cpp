@@ -51,7 +51,7 @@ const std::vector<Row>& Grammar() {
       {kLinearDimension, "1;2;3#ISO#0.1", "free=-1 limits=1,2 third=3 standard=ISO#0.1"},
       {kLinearDimension, "-0.1;0.1;0#x&ABC#x&", "free=-1 limits=-0.1,0.1 link=ABC"},
       {kNonSemanticDimension, " ^1;2;0;x^2", "limits=1,2 limits-text=x^2"},
-      {kBasicDim, "1^0^1^0^9.8;10.2;0!4", "free=-1"},
+      {kBasicDim, "1^0^1^0^25;25;0", "free=-1 independency=1 radius=1 limits=25,25"},
 
       // The count behind a limits text or a standard is no part of either, nor the standard of the text.
       {kLinearDimension, "1^0^1^0^9.8;10.2;0;DIA!4",

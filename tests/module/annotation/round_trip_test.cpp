@@ -145,9 +145,9 @@ TEST(RoundTrip, Dimensions) {
                   "NonSemantic DimensionLimits NOLDimensionValues",
                   "limits=-1,2 third=40 limits-text=REF"});
   ExpectSurvives({{{kBasicDim, "BasicDim"}},
-                  exact::Dimension{.refers_to = {"DatumA", "FrameA"}},
+                  exact::Dimension{.lower = 25, .upper = 25, .nominal = 25, .refers_to = {"DatumA", "FrameA"}},
                   kOfEveryDimension,
-                  "refers-to=[DatumA FrameA]"});
+                  "limits=25,25 third=25 refers-to=[DatumA FrameA]"});
 }
 
 TEST(RoundTrip, DatumsTargetsAndAreas) {

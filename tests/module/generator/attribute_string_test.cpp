@@ -5,6 +5,7 @@
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "module/generator/model_builder.h"
+#include "platform/foundation/number_text.h"
 #include "platform/foundation/wide_text.h"
 #include "suite/exact/exact_model.h"
 #include "tests/support/testing.h"
@@ -146,6 +147,15 @@ TEST(AttributeStringWriter, MissingModifiersAndFailingGettersLeaveTheirDefaults)
   EXPECT_EQ(AttributesOf(Mute<ZEKIANXRoughness>()), "0;-1");
   EXPECT_EQ(AttributesOf(Mute<ZEKIANXReferenceFrame>()), ";;");
   EXPECT_EQ(AttributesOf(Mute<ZEKIANXText>()), " ");
+}
+
+TEST(AttributeStringWriter, RoughnessTextsKeepTheirPlacesBehindMissingOnes) {
+  struct Roughness : Object<ZEKIANXRoughness> {
+    HRESULT GetText(int index, wchar_t** text) override {
+      return index == 2 || index == 5 ? GiveText(NumberText(index), text) : E_FAIL;
+    }
+  };
+  EXPECT_EQ(AttributesOf(Make<Roughness>()), "0;-1;;2;;;5");
 }
 
 TEST(AttributeStringWriter, HalfGivenPointsAreWrittenAsZero) {
