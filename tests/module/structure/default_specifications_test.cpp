@@ -1,0 +1,111 @@
+#include "interfaces/default_specifications.h"
+
+#include "module/structure/iso_default_specifications.h"
+#include "suite/exact/exact_model.h"
+#include "suite/kernel/default_spec.h"
+#include "tests/support/light_model.h"
+
+namespace {
+
+using testing::Pair;
+using Linear = ZEKANXLinearSizeOperatorISO;
+using Angular = ZEKANXAngularSizeOperatorISO;
+using Association = ZEKANXISO1101CapitalizedSymb;
+using Scope = ZEKANXFeatureFilteringScope;
+using Defaults = ZEKIANXSetISODefaultSpecifications_var;
+
+constexpr HRESULT kSuccess = 0x00040201;
+
+ZEKBaseUnknown_var Entry(const char* type, const char* sub_type, const char* value) {
+  return Make<ZEKANXLightDefaultSpec>(type, sub_type, "", value);
+}
+
+ZEKIANXLightSet_var SetWith(const ZEKListValZEKBaseUnknown_var& entries) {
+  ZEKIANXLightSet_var set = NewLightSet();
+  EXPECT_EQ(ZEKIANXLightDefaultSpecifications_var(set)->SetDefaultSpecs(entries), S_OK);
+  return set;
+}
+
+std::tuple<Linear, Angular, Association> OperatorsOf(const Defaults& defaults) {
+  auto linear = Linear::TwoPoint;
+  auto angular = Angular::TwoLineMinimax;
+  auto association = Association::C;
+  EXPECT_EQ(defaults->GetLinearSizeOperator(linear), kSuccess);
+  EXPECT_EQ(defaults->GetAngularSizeOperator(angular), kSuccess);
+  EXPECT_EQ(defaults->GetFormAssociationDefaultSpecElement(association), kSuccess);
+  return {linear, angular, association};
+}
+
+/// Whether the scope is filtered, and how.
+std::pair<int, std::string> FilteringOf(const Defaults& defaults, Scope scope) {
+  ZEKBoolean applied = 7;
+  ZEKUnicodeString text = "unwritten";
+  EXPECT_EQ(defaults->GetGDTFeatureFilteringApplication(scope, applied), kSuccess);
+  EXPECT_EQ(defaults->GetGDTFeatureFiltering(scope, text), kSuccess);
+  return {applied, text.ToUtf8()};
+}
+
+TEST(IsoDefaults, ALightSetAnswersThoseOfItsExactSetWhateverItIsToldLater) {
+  const Defaults defaults = RoundTrip(exact::Build({.iso_defaults = {{.linear = Linear::Minimax,
+                                                                      .angular = Angular::GlobalLeastSquares,
+                                                                      .form_association = Association::GE,
+                                                                      .form_filtering = "G0.8-"}}}));
+  const ZEKUnicodeString other = "S2.5-";
+  EXPECT_EQ(defaults->SetLinearSizeOperator(Linear::Envelope, 1), kSuccess);
+  EXPECT_EQ(defaults->SetAngularSizeOperator(Angular::GlobalMinimax, 1), kSuccess);
+  EXPECT_EQ(defaults->SetFormAssociationDefaultSpecElement(Association::X), kSuccess);
+  EXPECT_EQ(defaults->SetGDTFeatureFilteringApplication(Scope::Location, 1), kSuccess);
+  EXPECT_EQ(defaults->SetGDTFeatureFiltering(Scope::Form, &other), kSuccess);
+
+  EXPECT_EQ(OperatorsOf(defaults), std::tuple(Linear::Minimax, Angular::GlobalLeastSquares, Association::GE));
+  EXPECT_THAT(FilteringOf(defaults, Scope::Form), Pair(1, "G0.8-"));
+  EXPECT_THAT(FilteringOf(defaults, Scope::Location), Pair(0, "unwritten"));
+}
+
+TEST(IsoDefaults, AreOfferedFromTheFirstEntryOnEvenWhenEmptiedAgain) {
+  EXPECT_FALSE(Defaults(SetWith({})));
+  EXPECT_FALSE(ZEKINOLSetISODefaultSpecifications_var(SetWith({})));
+
+  const auto set = SetWith({Entry("FormAssociation", "General", "G")});
+  ZEKIANXLightDefaultSpecifications_var(set)->SetDefaultSpecs({});
+  EXPECT_TRUE(ZEKINOLSetISODefaultSpecifications_var(set));
+  EXPECT_EQ(OperatorsOf(set), std::tuple(Linear::None, Angular::None, Association::None));
+}
+
+TEST(IsoDefaults, TheFirstGeneralAssociationAndTheLastFilteringOfAScopeWin) {
+  const Defaults defaults = SetWith({
+      Entry("SizeOperator", "Linear", "GG"),
+      Entry("FormAssociation", "Flatness", "X"),
+      Entry("FormAssociation", "General", "GI"),
+      Entry("FormAssociation", "General", "N"),
+      Entry("ToleranceFeatureFiltering", "Form", "first"),
+      Entry("ToleranceFeatureFiltering", "Form", "second"),
+      Entry("ToleranceFeatureFiltering", "All", "third"),
+  });
+  EXPECT_EQ(OperatorsOf(defaults), std::tuple(Linear::None, Angular::None, Association::GI));
+  EXPECT_THAT(FilteringOf(defaults, Scope::Form), Pair(1, "second"));
+}
+
+TEST(IsoDefaults, AnEntryThatCannotBeReadIsReportedAndPassedOver) {
+  const Defaults defaults = SetWith({
+      NewLightContainer(),
+      Entry("FormAssociation", "General", "%s%n"),
+      Entry("FormAssociation", "General", "CE"),
+  });
+  const LogCapture log;
+  auto association = Association::None;
+  EXPECT_EQ(defaults->GetFormAssociationDefaultSpecElement(association), kSuccess);
+  EXPECT_EQ(association, Association::CE);
+  EXPECT_EQ(log.Count("ON POINTER "), 1);
+  EXPECT_EQ(log.Count("BOOL IS FALSE"), 1);
+}
+
+TEST(IsoDefaults, TheExportedClassFailsWithoutASet) {
+  const LogCapture log;
+  auto linear = Linear::TwoPoint;
+  EXPECT_EQ(Make<ZEKEANXLightSetISODefaultSpecifications>()->GetLinearSizeOperator(linear), E_UNEXPECTED);
+  EXPECT_EQ(linear, Linear::None);
+  EXPECT_EQ(log.Count("ON POINTER "), 1);
+}
+
+}  // namespace
