@@ -1,7 +1,12 @@
 // This program is not linked to the module.
 
+#include <iterator>
+#include <map>
+#include <sstream>
+
 #include "interfaces/light_set.h"
 #include "platform/object/module.h"
+#include "tests/module/frame/registered_classes.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -37,6 +42,82 @@ TEST(Loading, RegistersTheModulesOwnInterfaces) {
   const std::size_t bindings = ZEKDictionary::Bindings().size();
   EXPECT_EQ(ZEKLoadModule("ZEKANXLightModelBase"), S_OK);
   EXPECT_EQ(ZEKDictionary::Bindings().size(), bindings) << "a second load registers nothing";
+}
+
+constexpr const char* kModule = "ZEKANXLightModelBase";
+
+std::vector<std::string> Words(const char* text) {
+  std::istringstream stream(text);
+  return {std::istream_iterator<std::string>(stream), {}};
+}
+
+std::vector<ZEKBindingEntry> BindingsOfModule() {
+  EXPECT_EQ(ZEKLoadModule(kModule), S_OK);
+  std::vector<ZEKBindingEntry> bindings = ZEKDictionary::Bindings();
+  std::erase_if(bindings, [](const auto& entry) { return std::string(entry.bound_class->GetFramework()) != kModule; });
+  return bindings;
+}
+
+/// An exported member without arguments, as the linker names it.
+void* FindMember(const std::string& owner, const std::string& member) {
+  const auto counted = [](const std::string& name) { return std::to_string(name.size()) + name; };
+  return ZEKFindModuleSymbol(kModule, "_ZN" + counted(owner) + (member == "~" ? "D1" : counted(member)) + "Ev");
+}
+
+TEST(Table, RegistersEveryClassInOrderWithItsKindsAndLateTypes) {
+  const std::vector<ZEKBindingEntry> bindings = BindingsOfModule();
+  const auto [begin, end] = ZEKOMModule::GetLast()->GetInfo();
+  ASSERT_EQ(end - begin, 148);
+  ASSERT_EQ(bindings.size(), 130U);
+  EXPECT_EQ(*begin, nullptr);
+
+  const ZEKOMRegistration* entry = begin;
+  auto binding = bindings.begin();
+  std::map<std::string, int> counts;
+  for (const registered::Class& expected : registered::kClasses) {
+    for (const std::string& word : Words(expected.entries)) {
+      SCOPED_TRACE(word + " of " + expected.name);
+      const std::string form = word == "new" ? word : word.starts_with("BOA:") ? "BOA" : "TIE";
+      ++counts[form];
+      ++entry;
+      if (form == "new") {
+        const ScopedComponent withdrawn(expected.name, nullptr);
+        EXPECT_EQ((*entry)(), ZEKOMModule::GetLast());
+        EXPECT_NE(ZEKDictionary::FindCreator(expected.name), nullptr);
+        continue;
+      }
+      const auto& [bound_class, interface, creator, condition] = *binding++;
+      ASSERT_STREQ(bound_class->IsA(), expected.name);
+      ASSERT_EQ(interface->IsA(), word.substr(word.find(':') + 1));
+      EXPECT_EQ(bound_class->GetTypeOfClass(), expected.kind);
+      EXPECT_EQ(condition, nullptr);
+      std::vector<std::string> late_types;
+      for (const ZEKMetaClass* late_type : bound_class->GetLateTypes()) late_types.emplace_back(late_type->IsA());
+      EXPECT_EQ(late_types, Words(expected.late_types));
+
+      const std::string name = form + interface->IsA() + expected.name;
+      EXPECT_EQ(ZEKFindModuleSymbol(kModule, "Create" + name), reinterpret_cast<void*>(creator));
+      if (form == "BOA") continue;
+      const auto meta_object = reinterpret_cast<ZEKMetaClass* (*)()>(FindMember(name, "MetaObject"));
+      ASSERT_NE(meta_object, nullptr);
+      EXPECT_EQ(meta_object()->GetTypeOfClass(), expected.tie_kind);
+    }
+  }
+  EXPECT_EQ(counts, (std::map<std::string, int>{{"TIE", 120}, {"BOA", 10}, {"new", 6}}));
+  EXPECT_EQ(end - entry - 1, 11) << "the module's own interfaces come last";
+}
+
+TEST(Table, TheClassesThatOtherModulesUseAreExported) {
+  for (const std::string& name :
+       Words("ZEKTANodeImpl ZEKTATTRSNodeImpl ZEKTAInternalLinksNodeImpl ZEKTAFilterImpl ZEKTANodeFactoryImpl "
+             "ZEKANXLightServicesBase ZEKEANXLightSetISODefaultSpecifications "
+             "WUQEExpositionDelegationForNOLSetInZEKProduct")) {
+    EXPECT_NE(FindMember(name, "MetaObject"), nullptr) << name;
+  }
+  EXPECT_NE(FindMember("ZEKANXLightServicesAdapt", "~"), nullptr);
+  EXPECT_NE(FindMember("ZEKANXLightUtil", "~"), nullptr);
+  EXPECT_NE(FindMember("ZEKANXLightModelBuilderBase", "~"), nullptr);
+  EXPECT_NE(FindMember("ZEKANXCompExtLinksToolbox", "CheckCompExtLinksTraces"), nullptr);
 }
 
 }  // namespace
