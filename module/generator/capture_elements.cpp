@@ -3,6 +3,7 @@
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
+#include "module/structure/triple.h"
 #include "platform/visu/camera.h"
 
 namespace {
@@ -16,21 +17,39 @@ struct Camera {
   Text name = u"Capture";
 };
 
+/// A light capture scales its rounded directions to length 1, which can move their last digit with each writing. So
+/// the stored direction is written where it differs by no more than that.
+Text DirectionText(const ZEKMathVector& direction, ZEKINOLCapture& capture,
+                   HRESULT (ZEKIANXLightCapture::*get_stored)(double*, double*, double*)) {
+  constexpr double kRounding = 2e-5;
+  ZEKMathVector stored;
+  if (FAILED(ReadTriple(ZEKIANXLightCapture_var(&capture), get_stored, stored))) return RoundedText(direction);
+  const ZEKMathVector apart = stored + -1.0 * direction;
+  return RoundedText(Dot(apart, apart) < kRounding * kRounding ? stored : direction);
+}
+
 Camera CameraOf(ZEKINOLCapture& capture) {
+  using Light = ZEKIANXLightCapture;
   ZEKI3DCamera_var camera;
   capture.GetCamera(camera.Out());
   const bool is_real = camera != nullptr;
   if (!is_real) capture.GetCameraOtherThanReal(camera.Out());
   if (!camera) return {};
 
-  Texts values{RoundedText(camera->GetOrigin()),   RoundedText(camera->GetDirection()),
-               RoundedText(camera->GetZenith()),   RoundedText(camera->GetTarget()),
-               NumberText(camera->GetViewAngle()), NumberText(camera->GetZoom()),
-               NumberText(camera->GetType()),      is_real ? u"RealCamera" : u"EquivalentCamera"};
+  Texts values{RoundedText(camera->GetOrigin()),
+               DirectionText(camera->GetDirection(), capture, &Light::GetCameraDirection),
+               DirectionText(camera->GetZenith(), capture, &Light::GetCameraZenith),
+               RoundedText(camera->GetTarget()),
+               NumberText(camera->GetViewAngle()),
+               NumberText(camera->GetZoom()),
+               NumberText(camera->GetType()),
+               is_real ? u"RealCamera" : u"EquivalentCamera"};
   const ZEKINOLCaptureCameraInternal_var internal(&capture);
   if (const int mode = internal ? internal->IsDefined() : 0; mode != 0) {
-    values.AppendAll({NumberText(mode), RoundedText(internal->GetOrigin()), RoundedText(internal->GetSightDirection()),
-                      RoundedText(internal->GetUpDirection()), RoundedText(internal->GetTarget())});
+    values.AppendAll({NumberText(mode), RoundedText(internal->GetOrigin()),
+                      DirectionText(internal->GetSightDirection(), capture, &Light::GetInternalCameraSightDirection),
+                      DirectionText(internal->GetUpDirection(), capture, &Light::GetInternalCameraUpDirection),
+                      RoundedText(internal->GetTarget())});
   }
   return {std::move(values), camera->GetName()};
 }

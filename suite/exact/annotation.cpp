@@ -19,13 +19,14 @@ class ExactFailure : public Object<ZEKI3VKFailureComponent> {
   Failure failure_;
 };
 
-/// The entry at a position counted from 1.
-HRESULT GiveEntry(const Texts& texts, int position, wchar_t** output) {
-  if (position < 1 || static_cast<std::size_t>(position) > texts.size()) return E_FAIL;
-  return GiveText(texts[static_cast<std::size_t>(position) - 1], output);
-}
-
 HRESULT GiveIfAny(const std::optional<Text>& text, wchar_t** output) { return text ? GiveText(*text, output) : E_FAIL; }
+
+/// The entry at a position counted from 1.
+template <class Entry>
+HRESULT GiveEntry(const std::vector<Entry>& texts, int position, wchar_t** output) {
+  if (position < 1 || static_cast<std::size_t>(position) > texts.size()) return E_FAIL;
+  return GiveIfAny(texts[static_cast<std::size_t>(position) - 1], output);
+}
 
 template <class Interface, TypeCode::Value kType>
 struct NoteOfType : With<Interface, Note> {

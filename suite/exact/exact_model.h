@@ -174,7 +174,7 @@ struct Note {
 
 struct Roughness {
   int first = 0, second = 0;
-  Texts texts;  ///< up to nine
+  std::vector<std::optional<Text>> texts;  ///< up to nine places, of which any may be vacant
 };
 
 struct Failure {

@@ -1,6 +1,6 @@
 // Nothing is lost: for random sets, every light object answers what its exact object answers, and writing the light
 // set out again changes no answer, and from then on not a byte. What the format has no place for is listed here and
-// in random_set.h. A failure names its seed; ZEK_ROUND_TRIP_SEEDS sets how many are tried.
+// in random_set.h. A failure names its seed; ZEK_ROUND_TRIP_SEEDS=17 tries that one, and 1-5000 a range.
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +36,21 @@ constexpr Limit kLimits[] = {
     // A TTRS is stored as its paths: a composite is flattened, and constructed geometry is no component.
     {"TTRS", "::IsComposite", Match::Never},
     {"TTRS", "::GetComponents", Match::Never},
-    // The TTRS of a contact feature or a movable direction joins the annotation's own, and is listed anew in the set.
+    // A secondary TTRS, such as a contact feature, joins the annotation's own, and is listed anew in the set.
     {"annotation", "ZEKIANX::GetTTRSList", Match::AndMore},
     {"set", "::GetTTRSList", Match::AnyOrder},
-    // Annotations, frames and geometries are stored apart.
+    // Annotations, frames and geometries are stored apart, and attributes by category.
+    {"set", "::GetAttributes", Match::AnyOrder},
     {"set", "::GetComponents", Match::AnyOrder},
     {"annotation", "::GetAssociatedANXs", Match::AnyOrder},
     {"view", "Plane", Match::Directions},
     {"capture", "Camera", Match::Directions},
     // Bodies are stored, but become objects again only within their product.
     {"capture", "BodyInstances", Match::Never},
+    // The hatch of a capture's active view stands in the place of its 2D representation.
+    {"capture", "::Get2DRep", Match::Never},
     // These steer the generator and are not stored.
+    {"geometry", "::GetRelatedGeometry", Match::Never},
     {"capture", "::HasManagementModes", Match::Never},
     {"set", "::GetBodyInfoFlag", Match::Never},
     // A frame's hyperlinks are kept, but only in their light form.
@@ -170,10 +174,18 @@ void ExpectAnswers(const AnswersOfSet& expected, const AnswersOfSet& actual, Mat
   }
 }
 
-TEST(RandomSets, LoseNothingOnTheRoundTrip) {
+/// The first and the last seed to try.
+std::pair<unsigned long, unsigned long> Seeds() {
   const char* wanted = std::getenv("ZEK_ROUND_TRIP_SEEDS");
-  const unsigned int seeds = wanted != nullptr ? std::stoul(wanted) : 40;
-  for (unsigned int seed = 1; seed <= seeds && !HasFailure(); ++seed) {
+  const std::string range = wanted != nullptr ? wanted : "1-60";
+  const std::size_t dash = range.find('-');
+  return {std::stoul(range), std::stoul(dash != std::string::npos ? range.substr(dash + 1) : range)};
+}
+
+TEST(RandomSets, LoseNothingOnTheRoundTrip) {
+  const auto [first, last] = Seeds();
+  ASSERT_LE(first, last);
+  for (unsigned int seed = first; seed <= last && !HasFailure(); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const ZEKBaseUnknown_var exact_set = exact::Build(RandomSet(seed));
     ASSERT_TRUE(exact_set);

@@ -44,6 +44,8 @@ class Dice {
     return digits / std::pow(10, Between(5, 11));
   }
   double Signed() { return Flag() ? Size() : -Size(); }
+  /// For the attribute string, which also holds zeros and exponents.
+  double AnyNumber() { return Seldom() ? Scaled(Signed()) : Signed(); }
   ZEKMathPoint Point() { return {Signed(), Signed(), Signed()}; }
   ZEKMathPoint2D Point2D() { return {Signed(), Signed()}; }
 
@@ -88,6 +90,12 @@ class Dice {
     static constexpr const char* kPieces[] = {"A", "H7", "Ra 1,6", "⌀12", "µm", "±0.1", "公差", "<b>", "&", "\"'", "é"};
     return Join(kPieces);
   }
+  /// The same, with those separators that the field at hand can hold.
+  Text WordWith(std::initializer_list<const char*> separators) {
+    Text text = Word();
+    if (Seldom()) text += OneOf(separators);
+    return Flag() ? text + Word() : text;
+  }
   Text Prose() {
     static constexpr const char* kPieces[] = {"Deburr", " all ", "⌀12", "公差", "<&>", "]]>", "\"'", "a;b",
                                               "!",      "^",     "#",   "@#",   "a:",  ":3",  "\t",  "x\ny"};
@@ -99,6 +107,11 @@ class Dice {
   }
 
  private:
+  double Scaled(double number) {
+    static constexpr double kScales[] = {1e-9, 1e9};
+    return Seldom() ? 0 : number * OneOf(kScales);
+  }
+
   template <class Pieces>
   Text Join(const Pieces& pieces) {
     Text text;
@@ -187,13 +200,18 @@ class Describer : Dice {
     const Text text = Word();
     return exact::Label(text, ZEKMathPointf(Directions().second));
   }
+  Ref<ZEKRep> Drawing2D() {
+    const auto group = Make<ZEK2DBagRep>();
+    group->AddChild(Make<ZEK2DBagRep>());
+    return group;
+  }
   exact::Image Image() { return Several(0, 40, DRAW(static_cast<unsigned char>(Below(256)))); }
   exact::Path Path() { return {1, Between(1, 9), Between(1, 100'000)}; }
 
   exact::Web Web() {
     return {.hidden_text = Seldom() ? Prose() : Text(),
             .urls = Several(0, 2, DRAW(Url())),
-            .hyperlinks = Several(0, Seldom() ? 2 : 0, DRAW(exact::Hyperlink{Word(), Url()}))};
+            .hyperlinks = Several(0, Seldom() ? 2 : 0, DRAW(exact::Hyperlink{Prose(), Url()}))};
   }
 
   // ---- Annotations
@@ -202,20 +220,22 @@ class Describer : Dice {
     const TypeCode::Value type = annotation.type;
     annotation.ttrs = type == TypeCode::kRestrictedArea ? SomeOf(ttrs_, 2, 2) : SomeOf(ttrs_, 3);
     annotation.web = Web();
+    annotation.status = Seldom() ? 0 : 1;
     if (type == TypeCode::kFlagNote || type == TypeCode::kNoa) annotation.web.hidden_text = {};
     if (type == TypeCode::kReferenceFrame) {
       annotation.web.urls.clear();
-      annotation.values =
-          exact::Frame{.datums = SomeOf(Annotations(TypeCode::kDatumSimple), 3, 1), .axis_system = MaybeOneOf(ttrs_)};
+      annotation.values = Frame();
       return;
     }
     DescribeValues(annotation);
     annotation.rep = Drawing();
-    annotation.status = Seldom() ? 0 : 1;
     if (Seldom()) annotation.consumable = Flag();
     if (Seldom()) annotation.failures = Several(1, 2, DRAW(exact::Failure{Prose(), Between(0, 2)}));
     if (Flag()) annotation.display = {.blanking_mode = Between(0, 2), .parallel_on_screen = Flag(), .zoomable = Flag()};
-    if (IsTolerance(type) && Seldom()) annotation.default_kind = Between(1, 2);
+    if (Seldom()) annotation.display.alternative_text_rep = Drawing();
+    if (Seldom()) annotation.display.rep_2d = Drawing2D();
+    if (Seldom()) annotation.default_kind = Between(0, 3);
+    if (type != TypeCode::kRestrictedArea && Seldom()) annotation.secondary_ttrs = {{"DirectionTTRS", OneOf(ttrs_)}};
     if (type == TypeCode::kTruePosition) annotation.complementary_features = SomeOf(Annotations(TypeCode::kText), 2);
   }
 
@@ -230,7 +250,8 @@ class Describer : Dice {
       annotation.values = Note(type);
     if (type == TypeCode::kRoughness)
       annotation.values =
-          exact::Roughness{Between(0, 9), Between(0, 9), Several(0, 9, DRAW(Seldom() ? Text() : Word()))};
+          exact::Roughness{Between(0, 9), Between(0, 9),
+                           Several(0, 9, DRAW(Maybe(DRAW(Seldom() ? Text() : WordWith({"!2", "^", "#", ":3:"})))))};
   }
 
   exact::Tolerance Tolerance(TypeCode::Value type) {
@@ -242,16 +263,14 @@ class Describer : Dice {
                                .reciprocity = Flag(),
                                .any_cross_section = Flag(),
                                .thread = Between(0, 3)};
-    if (Flag()) tolerance.projected = {Size(), Point(), Point()};
-    if (IsProfile(type) && Flag()) {
-      tolerance.shift = {Signed(), Point(), Point(), Point()};
-    } else if (IsForm(type) && Flag()) {
-      tolerance.unit_basis = {Size(), Size()};
-    }
+    if (Flag()) tolerance.projected = {AnyNumber(), Point(), Point()};
+    if (IsProfile(type) && Flag()) tolerance.shift = {AnyNumber(), Point(), Point(), Point(), Drawing()};
+    has_shifted_zone_ |= tolerance.shift.has_value();
+    if (Flag()) tolerance.unit_basis = {AnyNumber(), AnyNumber()};
     if (!IsForm(type)) {
       tolerance.frame = MaybeOneOf(Annotations(TypeCode::kReferenceFrame));
       tolerance.individual_control = Between(0, 2);
-      tolerance.composite_value = Flag() ? Size() : 0;
+      tolerance.composite_value = AnyNumber();
       tolerance.composite_integer = Between(0, 2);
     }
     const Links datums = Annotations(TypeCode::kDatumSimple);
@@ -262,19 +281,20 @@ class Describer : Dice {
   }
 
   exact::Dimension Limits() {
-    return {.lower = Signed(),
-            .upper = Signed(),
-            .nominal = Size(),
-            .limits_text = Flag() ? Word() : Text(),
-            .subtype = Between(1, 2)};
+    exact::Dimension dimension{.lower = AnyNumber(),
+                               .upper = AnyNumber(),
+                               .nominal = AnyNumber(),
+                               .limits_text = Flag() ? WordWith({"^", "#10", "!x", ":"}) : Text(),
+                               .subtype = Between(1, 2)};
+    if (Flag()) {
+      dimension.standard = WordWith({"^", ":2010"});
+      dimension.general_value = Seldom() ? Text() : Word();
+    }
+    return dimension;
   }
 
   exact::Dimension Dimension(TypeCode::Value type) {
     exact::Dimension dimension = Limits();
-    if (Flag()) {
-      dimension.standard = Word();
-      dimension.general_value = Word();
-    }
     dimension.independency = Flag();
     dimension.statistical = Flag();
     dimension.controlled_radius = Flag();
@@ -287,16 +307,15 @@ class Describer : Dice {
       });
       subjects.insert(subjects.end(), geometries_.begin(), geometries_.end());
       dimension.refers_to = SomeOf(subjects, 4);
-    } else {
-      dimension.pattern = Maybe(DRAW(Between(2, 12)));
-      dimension.upper_modifiers = SomeOf(Annotations(TypeCode::kText), 2);
-      dimension.lower_modifiers = SomeOf(Annotations(TypeCode::kText), 2);
     }
+    dimension.pattern = Maybe(DRAW(Between(1, 12)));
+    dimension.upper_modifiers = SomeOf(Annotations(TypeCode::kText), 2);
+    dimension.lower_modifiers = SomeOf(Annotations(TypeCode::kText), 2);
     return dimension;
   }
 
   exact::Datum Datum() {
-    exact::Datum datum{.label = Word(),
+    exact::Datum datum{.label = Seldom() ? Text() : WordWith({"^", "!2", "#", ":"}),
                        .datum_type = Between(0, 3),
                        .thread = Between(0, 3),
                        .contact = Flag(),
@@ -310,8 +329,8 @@ class Describer : Dice {
   }
 
   exact::Target Target() {
-    exact::Target target{.label = Word(),
-                         .datum = OneOf(Annotations(TypeCode::kDatumSimple)),
+    exact::Target target{.label = Seldom() ? Text() : WordWith({"!2", "#", ":"}),
+                         .datum = Seldom() ? Link() : OneOf(Annotations(TypeCode::kDatumSimple)),
                          .area = static_cast<exact::Area>(Between(1, 3)),
                          .movable = Flag()};
     if (target.area != exact::Area::Point) target.size = Size();
@@ -320,8 +339,14 @@ class Describer : Dice {
     return target;
   }
 
+  exact::Frame Frame() {
+    exact::Frame frame{.datums = SomeOf(Annotations(TypeCode::kDatumSimple), 3), .axis_system = MaybeOneOf(ttrs_)};
+    if (Flag()) std::ranges::generate(frame.labels, DRAW(Seldom() ? Text() : WordWith({"^", "!2", "#", ":3:"})));
+    return frame;
+  }
+
   exact::Note Note(TypeCode::Value type) {
-    exact::Note note{.text = Prose()};
+    exact::Note note{.text = Seldom() ? Text() : Prose()};
     if (type != TypeCode::kText) note.url = Maybe(DRAW(Url()));
     if (type == TypeCode::kNoa) note.trailing_text = Maybe(DRAW(Prose()));
     if (type == TypeCode::kText && Flag()) note.points_to = SomeOf(Annotations(IsTolerance), 2, 1);
@@ -345,6 +370,8 @@ class Describer : Dice {
     geometry.ttrs = SomeOf(ttrs_, 2);
     geometry.represented_ttrs = SomeOf(ttrs_, 2);
     if (geometry.type == TypeCode::kExtendedCylinder) geometry.reference_plane = OneOf(ttrs_);
+    if (geometry.type == TypeCode::kPlane || geometry.type == TypeCode::kCylinder)
+      geometry.related = MaybeOneOf(geometries_);
     geometry.rep = Drawing();
     geometry.web = Web();
     geometry.status = Seldom() ? 0 : 1;
@@ -355,12 +382,14 @@ class Describer : Dice {
     view.plane = Plane();
     if (number_ + 1 == views_.size() && Flag()) {
       // An extraction view lies in the plane of its first view, and stands for its views in a capture.
-      view.section = {{views_[0], views_[1]}, Plane(), Several(2, 4, DRAW(Point())), Flag()};
+      view.section = {{views_[0], views_[1]}, Plane(), Several(2, 4, DRAW(Point())), Flag(), Drawing()};
       view.plane = set_.views[0].plane;
       active_views_.erase(active_views_.begin(), active_views_.begin() + 2);
     }
     if (Seldom())
       view.clipping = Flag() ? exact::Clipping{{Point2D()}, Size()} : exact::Clipping{Several(3, 5, DRAW(Point2D()))};
+    if (Seldom()) view.reframe = {Point2D(), Size(), Size()};
+    view.version = Between(1, 3);
     view.rep = Drawing();
     view.thumbnail = Image();
     view.web = Web();
@@ -376,7 +405,8 @@ class Describer : Dice {
     capture.clipping_plane = Flag();
     const auto [sight, up] = Directions();
     if (!Seldom()) capture.camera = {capture.name, Point(), sight, up, Point(), Size(), Size(), Between(0, 1)};
-    if (capture.camera && Flag()) capture.internal_camera = {1, Point(), sight, up, Point()};
+    if (capture.camera && capture.camera->type == 0) capture.camera->equivalent = Flag();
+    if (capture.camera && Flag()) capture.internal_camera = {Between(1, 2), Point(), sight, up, Point()};
     capture.view_mode = Maybe(DRAW(Between(0, 9)));
     for (const Link& geometry : SomeOf(geometries_, 2)) capture.geometries.push_back({geometry, Between(0, 1)});
     capture.visible_bodies = Several(0, 2, DRAW(exact::ShownBody{Path(), Between(0, 1)}));
@@ -384,7 +414,10 @@ class Describer : Dice {
     capture.instance_management = Between(0, 1);
     capture.rep_management = Between(0, 1);
     capture.favorite_context_management = Between(0, 1);
+    capture.version = Between(1, 3);
+    capture.older_kind = capture.camera && Seldom();
     capture.rep = Drawing();
+    if (Seldom()) capture.alternative_text_rep = Drawing();
     capture.thumbnail = Image();
     capture.web = Web();
     capture.web.hidden_text = capture.text;
@@ -395,7 +428,10 @@ class Describer : Dice {
                             {"Count", Between(-5, 5)},
                             {"Depth", Signed()},
                             {"Remark", Prose()},
-                            {"Finish", exact::Choice{{Word(), Word()}, Between(1, 2)}}};
+                            {"Finish", exact::Choice{{Word(), Word()}, Between(1, 2)}},
+                            {"Steps", Several(0, 3, DRAW(Size())), "Length", Seldom()}};
+    attribute.category = static_cast<unsigned short>(Between(1, 3));
+    attribute.type = Between(0, 3);
     attribute.ttrs = SomeOf(ttrs_, 2);
     attribute.related = SomeOf(Earlier(attributes_), 1);
     if (Flag()) attribute.children = {{.name = attribute.name + " detail", .parameters = {{"Pitch", Size()}}}};
@@ -418,9 +454,9 @@ class Describer : Dice {
     set_.reference_standards = Several(0, 2, DRAW(exact::ReferenceStandard{Word(), "2017", Word()}));
     if (Flag()) {
       set_.parent_standard = "ISO";
-      set_.iso_defaults = {static_cast<ZEKANXLinearSizeOperatorISO>(Between(0, 3)),
-                           static_cast<ZEKANXAngularSizeOperatorISO>(Between(0, 3)),
-                           static_cast<ZEKANXISO1101CapitalizedSymb>(Between(0, 3))};
+      set_.iso_defaults = {static_cast<ZEKANXLinearSizeOperatorISO>(Between(-1, 6)),
+                           static_cast<ZEKANXAngularSizeOperatorISO>(Between(-1, 3)),
+                           static_cast<ZEKANXISO1101CapitalizedSymb>(Between(-1, 7))};
       exact::IsoDefaults& defaults = *set_.iso_defaults;
       if (Seldom()) {
         defaults.all_filtering = Word();
@@ -433,6 +469,8 @@ class Describer : Dice {
     set_.web = Web();
     set_.web.urls.clear();
     set_.thumbnails = {Image(), Image(), Image()};
+    if (has_shifted_zone_) set_.shifted_zone_image_name = Word();
+    set_.up_to_date = !Seldom();
     set_.context_type = Between(0, 2);
     set_.specification_type = Between(0, 2);
     set_.uncut_support = Flag();
@@ -444,6 +482,7 @@ class Describer : Dice {
   exact::Set set_;
   Links ttrs_, geometries_, views_, active_views_, captures_, attributes_;
   std::size_t number_ = 0;
+  bool has_shifted_zone_ = false;
 };
 
 }  // namespace

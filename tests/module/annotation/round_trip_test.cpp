@@ -190,7 +190,7 @@ TEST(RoundTrip, NotesAndSymbols) {
                   "NonSemantic",
                   "text=N trailing=after"});
   ExpectSurvives({{{kRoughness, "Roughness"}},
-                  exact::Roughness{.first = 2, .second = 3, .texts = {"Ra 1.6", "", "milled"}},
+                  exact::Roughness{.first = 2, .second = 3, .texts = {"Ra 1.6", std::nullopt, "milled"}},
                   "NonSemantic",
                   "first=2 second=3 text1=Ra 1.6 text3=milled"});
   ExpectSurvives({{{kWeld, ""},

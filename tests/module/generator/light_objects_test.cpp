@@ -13,6 +13,17 @@ namespace {
 using exact::Label;
 using Generator = ZEKANXLightServicesBase;
 
+TEST(LightSet, KeepsTheDigitsOfItsCameraDirections) {
+  // Scaled to length 1, this would be written as 0.6 0.8 0.
+  const std::string camera =
+      "<Cam Mode='1'><Di>0.600003 0.800004 0</Di><Ze>0.600003 0.800004 0</Ze>"
+      "<DiRe>0.600003 0.800004 0</DiRe><ZeRe>0.600003 0.800004 0</ZeRe></Cam>";
+  const WrittenModel again(Rebuild({.captures = Element("ANXCap", {}, camera)}));
+  for (const char* path : {"*/ANXCap/Cam/Di", "*/ANXCap/Cam/Ze", "*/ANXCap/Cam/DiRe", "*/ANXCap/Cam/ZeRe"}) {
+    EXPECT_EQ(again[path], "0.600003 0.800004 0") << path;
+  }
+}
+
 TEST(LightSet, IsWrittenAgainWithWhatItWasBuiltFrom) {
   const auto exact_set = exact::Build({
       .annotations = {{.name = "Datum", .type = TypeCode::kDatumSimple, .ttrs = {"Top"}, .rep = Label("A")},
