@@ -44,10 +44,9 @@ std::vector<exact::Annotation> Annotations() {
        .rep = Label("2x 6.6 H13", {15, -10, 8})},
       {.name = "Hole position",
        .type = TypeCode::kTruePosition,
-       .values = exact::Tolerance{.value = 0.2,
-                                  .frame = "A|B|C",
-                                  .zone = kDiametralZone,
-                                  .material_condition = kMaximumMaterial},
+       .values =
+           exact::Tolerance{
+               .value = 0.2, .frame = "A|B|C", .zone = kDiametralZone, .material_condition = kMaximumMaterial},
        .ttrs = {"Holes"},
        .rep = Label("0.2 M A B C", {15, -16, 8})},
       {.name = "Hole spacing",

@@ -1,5 +1,7 @@
 #include "module/annotation/attribute_fields.h"
 
+#include <algorithm>
+
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/split.h"
 #include "suite/services/type_mapping.h"
@@ -77,8 +79,16 @@ bool ParseToleranceSection(Cursor& cursor, Text section_end, ToleranceFields& fi
          cursor.ReadPoint(fields.shifted_second, section_end);
 }
 
+/// The factory writes a value v as "-v;v;0", whatever the type.
+bool IsFactoryValue(Text body) { return body.find_first_of(u"^@!") == kNowhere && std::ranges::count(body, u';') == 2; }
+
 void ReadTolerance(Text body, AttributeFields& fields) {
   ToleranceFields& tolerance = fields.tolerance;
+  if (IsFactoryValue(body)) {
+    // Read by position, a value of 2.5 would give the zone -2 and a free state.
+    tolerance.zone_integer = tolerance.free_state = 0;
+    return;
+  }
   const std::size_t unit_mark = body.find(u'!');
   tolerance.has_unit_basis = unit_mark != kNowhere;
   const Text modifiers = tolerance.has_unit_basis ? body.substr(0, unit_mark + 1) : body;

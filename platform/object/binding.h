@@ -225,12 +225,13 @@ const ZEKOMModule* ThisModule();
 
 /// (interface, class, what it answers): exports `CreateTIE<interface><class>` and `TIE<interface><class>::MetaObject`,
 /// and defines the registration function `RegisterTIE<interface><class>`.
-#define ZEK_EXPORT_TIE(Interface, Class, ...)                                                               \
-  static_assert(std::is_base_of_v<Tie<Interface, Class>, __VA_ARGS__>);                                     \
-  struct TIE##Interface##Class {                                                                            \
-    ZEK_EXPORT static ZEKMetaClass* MetaObject();                                                           \
-  };                                                                                                        \
-  ZEKMetaClass* TIE##Interface##Class::MetaObject() { return qrv::internal::TieMetaObject<__VA_ARGS__>(); } \
+#define ZEK_EXPORT_TIE(Interface, Class, ...)                                              \
+  static_assert(std::is_base_of_v<Tie<Interface, Class>, __VA_ARGS__>);                    \
+  struct TIE##Interface##Class {                                                           \
+    ZEK_EXPORT static ZEKMetaClass* MetaObject();                                          \
+  };                                                                                       \
+  ZEKMetaClass* TIE                                                                        \
+  ##Interface##Class::MetaObject() { return qrv::internal::TieMetaObject<__VA_ARGS__>(); } \
   ZEK_EXPORT_BINDING_(TIE, Interface, Class, Binding<__VA_ARGS__>::Create)
 
 /// The same for an interface of which the class answers no operation.

@@ -40,6 +40,7 @@ const std::vector<Row>& Grammar() {
       {kTruePosition, "2^1^2^3@#1@#0", "thread=2 reciprocity=1 statistical=2 zone=3 material=1"},
       {kTruePosition, "4^257^0^0^3^2;1", "reciprocity=1 zone=2 free=1"},
       {kFlatness, "-0.1;0.1;0", ""},
+      {kFlatness, "-2.5;2.5;0", ""},
       {kFlatness, "", "zone=1 free=-1"},
 
       // Dimensions

@@ -32,6 +32,8 @@ TEST(PointerCollection, LocatesEntriesWhileItGrows) {
   collection.Append(&objects[5]);
   EXPECT_EQ(collection.Locate(&objects[5]), 1);
   EXPECT_EQ(collection.Locate(&objects[0]), 0);
+  collection.Append(&objects[5]);
+  EXPECT_EQ(collection.Locate(&objects[5]), 1) << "also when a repeat follows the entry found last";
 }
 
 TEST(PointerCollection, OwnsItsEntriesOnlyAsAnOwnedCollection) {

@@ -29,7 +29,8 @@ TEST(DictionaryData, AnAnnotationAnswersItsOwnTypeAndFamilyAndNoOther) {
     const LoneAnnotation annotation(own.code);
     for (const auto& other : ZEKANXTypeMappingToolbox::All()) {
       EXPECT_EQ(Answers(annotation.object, *other.type), other.code == own.code) << own.code << " as " << other.code;
-      EXPECT_EQ(Answers(annotation.object, *other.family), other.family == own.family) << own.code << " as " << other.code;
+      EXPECT_EQ(Answers(annotation.object, *other.family), other.family == own.family)
+          << own.code << " as " << other.code;
     }
   }
 }
@@ -67,9 +68,11 @@ TEST(DictionaryData, TwinsAndTheConsumableFlagHaveConditionsOfTheirOwn) {
 
 TEST(LightSet, FreesItsObjectsHoweverTheyReferToEachOther) {
   auto set = Rebuild({
-      .annotations = Element("ANX", {.id = 1, .attributes = R"(Ref="1")"},
-                             "<Grou>1 2 </Grou><AssociatedANXs>2 </AssociatedANXs><ComplementaryFeatures>2 </ComplementaryFeatures>") +
-                     Anx(2, TypeCode::kText, " ", "<Grou>1 2 </Grou><AssociatedANXs>1 </AssociatedANXs>"),
+      .annotations =
+          Element(
+              "ANX", {.id = 1, .attributes = R"(Ref="1")"},
+              "<Grou>1 2 </Grou><AssociatedANXs>2 </AssociatedANXs><ComplementaryFeatures>2 </ComplementaryFeatures>") +
+          Anx(2, TypeCode::kText, " ", "<Grou>1 2 </Grou><AssociatedANXs>1 </AssociatedANXs>"),
       .views = Element("ANXView", {}, "<ANXs>1 2 </ANXs><MultiClipping><Views>1 </Views></MultiClipping>"),
       .ttrs = Element("TTRS", {}, "<ReferencedCGs>1 </ReferencedCGs>"),
       .frames = Element("RefFrame", {}, "<Datum>1 </Datum><AxisSystemTTRS>1</AxisSystemTTRS>"),
@@ -109,7 +112,8 @@ TEST(LightSet, LearnsItsProductAndItsFeatureContainerFromItsHost) {
   EXPECT_EQ(product_of(set), container);
   EXPECT_FALSE(Answers<ZEKISpecObject>(set));
 
-  LightSetHost host{.product = Make<ZEKObject>(), .graphics = Make<ZEKHPRDocument>(), .feature_container = Make<ZEKContainer>()};
+  LightSetHost host{
+      .product = Make<ZEKObject>(), .graphics = Make<ZEKHPRDocument>(), .feature_container = Make<ZEKContainer>()};
   ASSERT_EQ(SetLightSetHost(set, host), S_OK);
   EXPECT_EQ(product_of(set), host.product);
   EXPECT_EQ(set->GetHPRDocument(), host.graphics);

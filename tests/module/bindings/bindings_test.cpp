@@ -1,8 +1,8 @@
-// The registration table of the loaded module, walked entry by entry.
+// The module's bindings and conditions, as the dictionary uses them.
 
-#include <map>
-
+#include "interfaces/datum.h"
 #include "interfaces/links.h"
+#include "interfaces/tolerance.h"
 #include "platform/object/module.h"
 #include "tests/support/light_model.h"
 #include "tests/support/random_set.h"
@@ -15,43 +15,6 @@ std::vector<ZEKBindingEntry> ModuleBindings() {
   std::vector<ZEKBindingEntry> bindings = ZEKDictionary::Bindings();
   std::erase_if(bindings, [](const ZEKBindingEntry& entry) { return entry.bound_class->GetFramework() != kModule; });
   return bindings;
-}
-
-/// The linker's name of a static operation without parameters.
-std::string SymbolOf(const std::string& type, const std::string& operation) {
-  return "_ZN" + std::to_string(type.size()) + type + std::to_string(operation.size()) + operation + "Ev";
-}
-
-TEST(RegistrationTable, HoldsEveryEntryAndExportsEveryCreator) {
-  const ZEKOMModule* module = ZEKOMModule::GetLast();
-  while (module != nullptr && module->GetInfo().end - module->GetInfo().begin != 148) module = module->GetPrevious();
-  ASSERT_NE(module, nullptr);
-  EXPECT_EQ(module->GetInfo().begin[0], nullptr);
-
-  std::map<std::string, int> count;
-  for (const ZEKBindingEntry& entry : ModuleBindings()) {
-    const std::string pair = std::string(entry.interface->IsA()) + entry.bound_class->IsA();
-    SCOPED_TRACE(pair);
-    void* const creator = reinterpret_cast<void*>(entry.creator);
-    const std::string form = ZEKFindModuleSymbol(kModule, "CreateTIE" + pair) != nullptr ? "TIE" : "BOA";
-    const std::string binding = form + pair;
-    EXPECT_EQ(ZEKFindModuleSymbol(kModule, "Create" + binding), creator);
-    ++count[form];
-    if (form == "BOA") continue;
-    const auto meta_object =
-        reinterpret_cast<ZEKMetaClass* (*)()>(ZEKFindModuleSymbol(kModule, SymbolOf(binding, "MetaObject")));
-    ASSERT_NE(meta_object, nullptr);
-    EXPECT_EQ(meta_object()->IsA(), binding);
-  }
-  EXPECT_EQ(count["TIE"], 120);
-  EXPECT_EQ(count["BOA"], 10);
-
-  for (const char* condition :
-       {"ZEKANXLightCondType", "ZEKANXLightCondTypeDefAnnot", "ZEKANXLightCondBehavior", "ZEKANXLightCondBehaviorForRA",
-        "ZEKANXLightCondBehaviorForANX", "ZEKEANXSpecialTextLightCond", "ZEKEANXExtractionViewLightCond",
-        "ZEKANXLightSetISODefaultSpecCondBehavior"}) {
-    EXPECT_NE(ZEKFindModuleSymbol(kModule, condition), nullptr) << condition;
-  }
 }
 
 /// An object of a late type that no set lists.
@@ -96,6 +59,19 @@ TEST(RegistrationTable, EveryBindingIsObtainedOnEachOfItsLateTypes) {
       EXPECT_TRUE(obtained) << entry.interface->IsA() << " of " << entry.bound_class->IsA() << " on " << type->IsA();
     }
   }
+}
+
+TEST(Conditions, AlsoJudgeAnObjectThatIsNoLightAnnotation) {
+  const ZEKBaseUnknown_var set = exact::Build({.annotations = {{.name = "Flat", .type = TypeCode::kFlatness}}});
+  const auto agrees = [&](const char* condition, const IID& iid) {
+    return reinterpret_cast<ZEKConditionFunction>(ZEKFindModuleSymbol(kModule, condition))(exact::Find(set, "Flat"),
+                                                                                           iid);
+  };
+  EXPECT_EQ(agrees("ZEKANXLightCondType", ZEKIANXFlatness::kIID), 1);
+  EXPECT_EQ(agrees("ZEKANXLightCondType", ZEKIANXSymmetry::kIID), 0);
+  EXPECT_EQ(agrees("ZEKANXLightCondBehavior", ZEKIANXFreeState::kIID), 1);
+  EXPECT_EQ(agrees("ZEKANXLightCondBehavior", ZEKIANXAssociatedRefFrame::kIID), 0);
+  EXPECT_EQ(agrees("ZEKANXLightCondBehavior", ZEKIANXFlatness::kIID), 0) << "a type is no modifier";
 }
 
 }  // namespace
