@@ -18,20 +18,12 @@ void ZEKRawCollPV::IndexNewItems() const {
   while (indexed_ < items_.size()) {
     const void* item = items_[indexed_++];
     if (item == nullptr) continue;
-    if (Slot& slot = SlotOf(item); slot.item == nullptr) {
-      slot = {item, static_cast<int>(indexed_)};
-    } else {
-      has_repeats_ = true;
-    }
+    if (Slot& slot = SlotOf(item); slot.item == nullptr) slot = {item, static_cast<int>(indexed_)};
   }
 }
 
 int ZEKRawCollPV::Locate(const void* item) const {
   if (item == nullptr || items_.empty()) return 0;
   if (indexed_ < items_.size() || index_.empty()) IndexNewItems();
-  // Searches tend to follow the order of the collection, and a large table is far from the cache.
-  if (!has_repeats_ && last_found_ < Size() && (*this)[last_found_ + 1] == item) return ++last_found_;
-  const int position = SlotOf(item).position;
-  if (position != 0) last_found_ = position;
-  return position;
+  return SlotOf(item).position;
 }

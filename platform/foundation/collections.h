@@ -111,8 +111,6 @@ class ZEK_PLATFORM_API ZEKRawCollPV {
   // An open-addressed table over the first `indexed_` items, brought up to date by the searches.
   mutable std::vector<Slot> index_;
   mutable std::size_t indexed_ = 0;
-  mutable int last_found_ = 0;
-  mutable bool has_repeats_ = false;
 };
 
 /// A `ZEKRawCollPV` that owns its entries, each made with `new T`: the receiving end of an operation that hands

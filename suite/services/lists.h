@@ -107,7 +107,7 @@ class ListFiller {
   /// Takes a pointer or a handle. False when it is null, does not answer the interface, or is refused by the list.
   template <class Source>
   bool Add(const Source& object) {
-    const Var<Element> element(object);
+    const auto element = Var<Element>(object);
     if (!element || FAILED(list_->Add(position_, element))) return false;
     ++position_;
     return true;
