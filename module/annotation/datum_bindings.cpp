@@ -29,7 +29,9 @@ struct DatumAnswers : LabelAnswers<Interface> {
   /// A list that the caller supplied is filled all the same, but the answer is then E_FAIL.
   HRESULT GetDatumTargets(ZEKIANXList** list) override {
     if (list == nullptr) return E_FAIL;
-    const HRESULT result = EnsureList(list) ? S_OK : E_FAIL;
+    const ListOutput output = EnsureList(list);
+    if (output == ListOutput::Failed) return E_FAIL;
+    const HRESULT result = output == ListOutput::Created ? S_OK : E_FAIL;
     const ZEKRawCollint ids(IdsAfterLabel(AttributeString(this->Self()).body));
     IdResolver(this->Self(), OnMissing::Skip).Fill(*list, Insert::AtEnd, ids, ZEKLightKind::Annotation);
     return result;

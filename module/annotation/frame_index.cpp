@@ -49,5 +49,6 @@ ZEKLightCollection FramesListing(ZEKBaseUnknown* basic_dimension) {
   const ZEKIANXLightSet_var set = LightSetOf(basic_dimension);
   const ZEKLightCollection* frames = CollectionOf(set, &ZEKIANXLightSet::GetRefFrameList);
   if (frames == nullptr || frames->empty()) return {};
-  return ExtensionOf<ZEKEANXLightFrameIndex>(*ObjectOf(set)).Find(*frames, IdentityOf(basic_dimension));
+  ZEKEANXLightFrameIndex* index = ExtensionOf<ZEKEANXLightFrameIndex>(*ObjectOf(set));
+  return index != nullptr ? index->Find(*frames, IdentityOf(basic_dimension)) : ZEKLightCollection{};
 }

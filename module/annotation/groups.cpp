@@ -29,7 +29,7 @@ class ZEKEANXSpecialTextANXLight : public CodeExtension {
   /// All or nothing: a failure drops the list, also one that the caller supplied.
   HRESULT GetAssociatedComponents(ZEKIANXList** list) {
     if (list == nullptr) return E_INVALIDARG;
-    EnsureList(list);
+    if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
     const ZEKLightCollection* components = CollectionOf(this, &ZEKIANXLightAnnotation::GetAssociatedComponents);
     if (components != nullptr && ListFiller(*list, Insert::AtFront).AddAll(*components)) return S_OK;
     DropList(list);

@@ -61,7 +61,9 @@ template <class Data>
 HRESULT GiveTTRSList(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKRawCollint**), Insert where,
                      ZEKITTRSList** list) {
   if (list == nullptr) return E_FAIL;
-  const HRESULT result = EnsureList(list) ? S_OK : E_FAIL;
+  const ListOutput output = EnsureList(list);
+  if (output == ListOutput::Failed) return E_FAIL;
+  const HRESULT result = output == ListOutput::Created ? S_OK : E_FAIL;
   const Var<Data> data{light_object};
   ZEKRawCollint* handed_out = nullptr;
   if (data) (data.Get()->*get_ids)(&handed_out);
@@ -78,7 +80,7 @@ HRESULT GiveComponentsById(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKR
                            Insert where, ZEKIANXList** list) {
   ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
   ZEK_REQUIRE_POINTER(list);
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   const IdResolver resolver(light_object, OnMissing::Assert);
   if (!resolver) return E_UNEXPECTED;
   const Var<Data> data{light_object};

@@ -226,8 +226,7 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
       geometric_paths_->GetGeomPathIdFromPath(path, ids);
       if (!ids.IsEmpty()) paths.Append(JoinNumbers(ids, Blanks::AfterEach));
     } else if (ZEK_CHECK_HANDLE(ZEKITTRS_var(object))) {
-      EnsureList(ttrs_list.InOut());
-      ListFiller(ttrs_list, Insert::AtEnd).Add(object);
+      if (EnsureList(ttrs_list.InOut()) != ListOutput::Failed) ListFiller(ttrs_list, Insert::AtEnd).Add(object);
     }
   }
   if (paths.IsEmpty() && !ttrs_list) return nullptr;

@@ -66,7 +66,9 @@ HRESULT ZEKANXLightServicesAdapt::CasAssociatedVisu(ZEKIANXComponent* annotation
 
 HRESULT ZEKANXLightServicesAdapt::GetProjTolZoneDims(ZEKIANXComponent* annotation, ZEKIANXList** dimensions) {
   if (annotation == nullptr || dimensions == nullptr) return E_FAIL;
-  const bool created = EnsureList(dimensions);
+  const ListOutput output = EnsureList(dimensions);
+  if (output == ListOutput::Failed) return E_FAIL;
+  const bool created = output == ListOutput::Created;
   if (const ZEKISpecAttrAccess_var feature{annotation}) {
     ListFiller filler(*dimensions, Insert::AtFront);
     for (const char* name : {"Dimension1", "Dimension2"}) filler.Add(ObjectAttributeOf(*feature, name));

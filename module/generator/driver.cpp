@@ -167,8 +167,12 @@ HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* f
                                                                    char** buffer, int* length, int* compressed_length,
                                                                    unsigned int* target_release) {
   if (first == nullptr || second == nullptr) return E_FAIL;
-  return GenerateXmlNOLLightModel(ListOf<ZEKIANXList>({second, first}), mode, version, text, buffer, length,
-                                  compressed_length, target_release);
+  const ZEKIANXList_var sets = ListOf<ZEKIANXList>({second, first});
+  if (!sets) {
+    ZEK_REPORT("ANX Abend");
+    return E_FAIL;
+  }
+  return GenerateXmlNOLLightModel(sets, mode, version, text, buffer, length, compressed_length, target_release);
 }
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLFake(ZEKINOLSet* set, const ZEKIDOMNode_var& parent) {

@@ -40,7 +40,7 @@ bool AppendPointingTexts(ZEKIANX& annotation, ZEKIANXList* texts) {
 
 HRESULT ZEKANXLightServicesAdapt::GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) {
   if (light_annotation == nullptr || texts == nullptr) return E_FAIL;
-  EnsureList(texts);
+  if (EnsureList(texts) == ListOutput::Failed) return E_FAIL;
   if (AppendPointingTexts(*light_annotation, *texts)) return S_OK;
   DropList(texts);
   return E_FAIL;

@@ -49,7 +49,7 @@ ZEKITTRSList_var TTRSOf(const ZEKINOLSet_var& set) {
 }
 
 HRESULT FindTTRSOnGeometry(const ZEKBaseUnknown_var& geometry, ZEKBaseUnknown* context, ZEKITTRSList** list) {
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   DistinctTTRS found(*list);
   for (const ZEKINOLSet_var& set : GetAnnotationSetsOfContext(context).value_or(ContextSets())) {
     for (const auto& ttrs : ItemsOf(TTRSOf(set))) {
@@ -224,7 +224,7 @@ HRESULT FindTTRSOfIds(const PickedIds& ids, const Pick& pick, ZEKITTRSList** lis
   const PathSearch search(*sets, pick);
   if (!search.IsComplete() && *list == nullptr) return E_FAIL;
 
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   DistinctTTRS found(*list);
   for (const int id : ids.members) search.Find(id, found);
   // A group is searched for itself only when the searches for its members have succeeded.

@@ -56,7 +56,7 @@ HRESULT GetMembers(ZEKINOLSet& set, ZEKIANXAttributeList** list) { return set.Ge
 template <class List>
 HRESULT GiveUsersOfTTRS(ZEKITTRS* ttrs, List** list, ZEKBaseUnknown* context) {
   if (ttrs == nullptr || list == nullptr || context == nullptr) return E_FAIL;
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   ListFiller users(*list, Insert::AtEnd);
   for (const ZEKINOLSet_var& set : GetAnnotationSetsOfContext(context).value_or(ContextSets())) {
     Var<List> members;
@@ -75,7 +75,7 @@ HRESULT GiveUsersOfPick(const Pick& pick, List** list) {
   ZEKITTRSList_var picked;
   const HRESULT result = FindTTRSOfPick(pick, picked.Out());
   if (FAILED(result)) return result;
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   for (const auto& ttrs : ItemsOf(picked)) GiveUsersOfTTRS(ttrs, list, pick.context);
   return S_OK;
 }

@@ -71,7 +71,7 @@ void AddInstancesFromPaths(IUnknown* capture, ZEKIUnknownList** list) {
   for (const ZEKLightBodyInstance* record : records) {
     const ZEKBaseUnknown_var instance = finder.Find(record->path);
     if (!instance) continue;
-    EnsureList(list);
+    if (EnsureList(list) == ListOutput::Failed) return;
     ListFiller(*list, Insert::AtEnd).Add(instance);
   }
 }
@@ -91,7 +91,7 @@ HRESULT AddLinkedComponents(IUnknown* capture, ZEKIUnknownList** list) {
   ZEKVltList<ComponentFilteringInfo> links;
   ZEK_REQUIRE_SUCCESS(Forward(capture, &ZEKINOLCaptureCompExtLinks::GetLiveSessionCompExtLinks, links));
   if (links.empty()) return S_OK;
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   ListFiller filler(*list, Insert::AtEnd);
   for (const ComponentFilteringInfo* link : links) {
     if (ZEK_CHECK_POINTER(link) && ZEK_CHECK_HANDLE(link->component)) filler.Add(OccurrenceOrSelf(link->component));

@@ -68,8 +68,7 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
   }
 
   HRESULT GetBasicDimensions(ZEKIANXList** list) {
-    if (list == nullptr) return E_FAIL;
-    EnsureList(list);
+    if (list == nullptr || EnsureList(list) == ListOutput::Failed) return E_FAIL;
     if (const ZEKLightCollection* dimensions = CollectionOf(this, &ZEKIANXLightRefFrame::GetBasicDimList)) {
       ListFiller(*list, Insert::AtEnd).AddAll(*dimensions);
     }

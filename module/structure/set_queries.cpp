@@ -61,9 +61,13 @@ HRESULT SplitSetComponents(IUnknown* set, ZEKIANXList** answering, const IID& ii
   if (set == nullptr || answering == nullptr || others == nullptr) return E_FAIL;
   auto input = ZEKIANXList_var::Adopt(std::exchange(*answering, nullptr));
   input = NewList(input.Get());
+  if (!input) return E_FAIL;
   if (CountOf(input) == 0) GetSetComponents(set, input.InOut(), GivenList::Keep);
-  EnsureList(answering);
-  EnsureList(others);
+  if (EnsureList(answering) == ListOutput::Failed) return E_FAIL;
+  if (EnsureList(others) == ListOutput::Failed) {
+    DropList(answering);
+    return E_FAIL;
+  }
 
   unsigned int rank = 0;
   for (const auto& component : ItemsOf(input)) {

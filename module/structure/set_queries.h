@@ -12,11 +12,14 @@ enum class GivenList {
   Keep,    ///< inserts ahead of its elements
 };
 
-/// Makes sure that the output holds a list to fill; false when there is no output or its list was refused.
+/// Makes sure that the output holds a list to fill; false when there is no output, its list was refused, or no list
+/// could be made.
 template <class List>
 bool OpenList(List** list, GivenList given) {
   if (list == nullptr) return false;
-  if (EnsureList(list) || given == GivenList::Keep) return true;
+  const ListOutput output = EnsureList(list);
+  if (output == ListOutput::Failed) return false;
+  if (output == ListOutput::Created || given == GivenList::Keep) return true;
   DropList(list);
   return false;
 }

@@ -17,7 +17,7 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
 
   HRESULT GetViews(ZEKIANXViewList** list) {
     if (list == nullptr || !Answers<ZEKIANXLightView>(this)) return E_FAIL;
-    EnsureList(list);
+    if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
     if (const ZEKLightCollection* views = CollectionOf(this, &ZEKIANXLightView::GetViewList)) {
       ListFiller(*list, Insert::AtFront).AddAll(*views);
     }

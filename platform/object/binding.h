@@ -15,6 +15,7 @@
 
 #include <type_traits>
 
+#include "platform/object/allocator.h"
 #include "platform/object/dictionary.h"
 #include "platform/object/module.h"
 #include "platform/object/object.h"
@@ -56,15 +57,16 @@ using CodeExtension = Extension<ENUMTypeOfClass::CodeExtension, ZEKBaseUnknown>;
 template <class Base = ZEKBaseUnknown>
 using StatelessExtension = Extension<ENUMTypeOfClass::StatelessExtension, Base>;
 
-/// The object's one instance of a data or stateless extension, made on first use.
+/// The object's one instance of a data or stateless extension, made on first use; null when it cannot be made.
 template <class Class>
-Class& ExtensionOf(ZEKObject& object) {
+Class* ExtensionOf(ZEKObject& object) {
   ZEKBaseUnknown* extension = object.FindAttachment(Class::MetaObject());
   if (extension == nullptr) {
-    extension = new Class(&object);
+    extension = ZEKAllocate<Class>(ZEKAllocationKind::Extension, &object);
+    if (extension == nullptr) return nullptr;
     object.Attach(Class::MetaObject(), extension);
   }
-  return static_cast<Class&>(*extension);
+  return static_cast<Class*>(extension);
 }
 
 /// The stack context: a code extension lives for one operation, and ends with it however the operation ends.
@@ -144,7 +146,11 @@ class Binding final : public qrv::internal::WithBaseOperations<Answers> {
     if constexpr (Class::kClassKind == ENUMTypeOfClass::Component) {
       if (!object->GetMetaObject()->IsAKindOf(Class::MetaObject())) return nullptr;
     }
-    Binding* binding = kChained ? Chained(*object) : new Binding(*object);
+    Class* target = TargetOf(*object);
+    if (target == nullptr && Class::kClassKind != ENUMTypeOfClass::CodeExtension) return nullptr;
+    Binding* binding =
+        kChained ? Chained(*object, target) : ZEKAllocate<Binding>(ZEKAllocationKind::Binding, *object, target);
+    if (binding == nullptr) return nullptr;
     binding->AddRef();
     return binding;
   }
@@ -162,25 +168,34 @@ class Binding final : public qrv::internal::WithBaseOperations<Answers> {
     return 0;
   }
 
+  /// Made by `Create` alone.
+  Binding(ZEKObject& object, Class* target) {
+    Links::object_ = &object;
+    Links::target_ = target;
+  }
+
  private:
   using Links = Tie<typename Answers::Interface, Class>;
 
-  explicit Binding(ZEKObject& object) {
-    Links::object_ = &object;
+  /// The instance that the operations run on; null for a code extension, which is made per operation, and when the
+  /// extension cannot be made.
+  static Class* TargetOf(ZEKObject& object) {
     if constexpr (Class::kClassKind == ENUMTypeOfClass::Component) {
-      Links::target_ = static_cast<Class*>(&object);
+      return static_cast<Class*>(&object);
     } else if constexpr (Class::kClassKind != ENUMTypeOfClass::CodeExtension) {
-      Links::target_ = &ExtensionOf<Class>(object);
+      return ExtensionOf<Class>(object);
+    } else {
+      return nullptr;
     }
   }
 
   /// A chained binding belongs to its object, and holds the object only while it has clients.
-  static Binding* Chained(ZEKObject& object) {
+  static Binding* Chained(ZEKObject& object, Class* target) {
     if constexpr (kChained) {
       const ZEKMetaClass* meta = qrv::internal::TieMetaObject<Answers>();
       if (ZEKBaseUnknown* known = Tie_Link(object, meta)) return static_cast<Binding*>(known);
-      auto* binding = new Binding(object);
-      object.Attach(meta, binding);
+      auto* binding = ZEKAllocate<Binding>(ZEKAllocationKind::Binding, object, target);
+      if (binding != nullptr) object.Attach(meta, binding);
       return binding;
     }
     return nullptr;
@@ -199,7 +214,7 @@ IUnknown* ToCreateBOA(ZEKBaseUnknown* interface, ZEKBaseUnknown* /*delegate*/) {
   if constexpr (Class::kClassKind == ENUMTypeOfClass::Component) {
     return Ref<Interface>(ZEKSysDynamicCast<Class>(object)).Detach();
   } else {
-    return Ref<Interface>(&ExtensionOf<Class>(*object)).Detach();
+    return Ref<Interface>(ExtensionOf<Class>(*object)).Detach();
   }
 }
 

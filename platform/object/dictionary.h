@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/object/allocator.h"
 #include "platform/object/handle.h"
 
 /// Gives the counted binding of one interface on an object, or null. The second argument is always null here.
@@ -66,8 +67,9 @@ Var<Interface> CreateComponent(std::string_view name) {
   return component;
 }
 
-/// The creator of a component class.
+/// The creator of a component class: a new instance with one reference, or null when it cannot be allocated.
 template <class Class>
 ZEKBaseUnknown* CreateInstanceOf() {
-  return Make<Class>().Detach()->GetImpl();
+  Class* created = ZEKAllocate<Class>(ZEKAllocationKind::Component);
+  return created != nullptr ? created->GetImpl() : nullptr;
 }

@@ -33,7 +33,7 @@ namespace exact {
 template <class List>
 HRESULT GiveList(const Links& links, List** list) {
   if (list == nullptr) return E_INVALIDARG;
-  EnsureList(list);
+  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   ListFiller filler(*list, Insert::AtEnd);
   for (const Link& link : links) filler.Add(link.Get());
   return S_OK;

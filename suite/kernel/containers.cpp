@@ -29,9 +29,8 @@ class SetKeeper : public Object<ZEKIANXLightModelHandler, ZEKIANXSetManager> {
 
   HRESULT GetSets(ZEKIANXList** sets, int, int, int, int) override {
     if (sets == nullptr) return E_INVALIDARG;
-    EnsureList(sets);
-    ListFiller(*sets, Insert::AtEnd).Add(set_);
-    return S_OK;
+    if (EnsureList(sets) == ListOutput::Failed) return E_FAIL;
+    return ListFiller(*sets, Insert::AtEnd).Add(set_) ? S_OK : E_FAIL;
   }
 
  private:

@@ -23,7 +23,7 @@ class ZEKNOLRelatedAnnotationServices : public Object<ZEKINOLRelatedAnnotationSe
 
   HRESULT GetRelatedAnnotations(ZEKIANX* annotation, ZEKIANXList** list) override {
     if (annotation == nullptr || list == nullptr) return E_INVALIDARG;
-    EnsureList(list);
+    if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
     Filler related(*list, Insert::AtEnd);
 
     ZEKIANXReferenceFrame_var frame(annotation);

@@ -76,7 +76,7 @@ ZEKRootProduct& ZEKRootProduct::AddTo(ZEKDocument& document) {
 
 HRESULT ZEKRootProduct::GetSets(ZEKIANXList** sets, int, int, int, int) {
   if (sets == nullptr) return E_INVALIDARG;
-  EnsureList(sets);
+  if (EnsureList(sets) == ListOutput::Failed) return E_FAIL;
   return ListFiller(*sets, Insert::AtEnd).AddAll(sets_) ? S_OK : E_FAIL;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/object/allocator.h"
 #include "platform/object/object.h"
 
 namespace {
@@ -89,7 +90,8 @@ class CaptureList : public Implements<ListObject<ZEKINOLCaptureList>, ZEKIANXCap
 template <class List, class Implementation = ListObject<List>>
 HRESULT Create(List* source, List** list) {
   if (list == nullptr) return E_INVALIDARG;
-  Ref<List> created = Make<Implementation>();
+  Ref<List> created = Ref<List>::Adopt(ZEKAllocate<Implementation>(ZEKAllocationKind::List));
+  if (!created) return E_FAIL;
   unsigned int position = 0;
   for (const auto& element : ItemsOf(source)) created->Add(position++, element);
   *list = created.Detach();

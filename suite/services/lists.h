@@ -18,7 +18,7 @@ ZEK_SUITE_API HRESULT ZEKCreateZEKINOLCaptureList(ZEKINOLCaptureList* source, ZE
 ZEK_SUITE_API HRESULT ZEKCreateZEKIANXAttributeList(ZEKIANXAttributeList* source, ZEKIANXAttributeList** list);
 ZEK_SUITE_API HRESULT ZEKCreateZEKIUnknownList(ZEKIUnknownList* source, ZEKIUnknownList** list);
 
-/// A new list of any of these types: a copy of `source`, or an empty one.
+/// A new list of any of these types: a copy of `source`, or an empty one; an empty handle when it cannot be made.
 template <class List>
 Var<List> NewList(List* source = nullptr) {
   Var<List> list;
@@ -33,12 +33,19 @@ Var<List> NewList(List* source = nullptr) {
   return list;
 }
 
-/// Puts a new list into an output that holds none. Answers whether it did.
+/// What an output held after `EnsureList`.
+enum class ListOutput {
+  Given,    ///< the caller's own list
+  Created,  ///< a new list
+  Failed,   ///< nothing: a new list could not be made
+};
+
+/// Puts a new list into an output that holds none.
 template <class List>
-bool EnsureList(List** output) {
-  if (*output != nullptr) return false;
+[[nodiscard]] ListOutput EnsureList(List** output) {
+  if (*output != nullptr) return ListOutput::Given;
   *output = NewList<List>().Detach();
-  return true;
+  return *output != nullptr ? ListOutput::Created : ListOutput::Failed;
 }
 
 /// Releases the list that an output holds, if any, and clears the output.
@@ -104,11 +111,12 @@ class ListFiller {
   ListFiller(List* list, Insert where) : list_(list), position_(where == Insert::AtFront ? 0 : CountOf(list)) {}
   ListFiller(const Ref<List>& list, Insert where) : ListFiller(list.Get(), where) {}
 
-  /// Takes a pointer or a handle. False when it is null, does not answer the interface, or is refused by the list.
+  /// Takes a pointer or a handle. False when it is null, does not answer the interface, or is refused by the list,
+  /// and when there is no list.
   template <class Source>
   bool Add(const Source& object) {
     const auto element = Var<Element>(object);
-    if (!element || FAILED(list_->Add(position_, element))) return false;
+    if (list_ == nullptr || !element || FAILED(list_->Add(position_, element))) return false;
     ++position_;
     return true;
   }
@@ -126,11 +134,12 @@ class ListFiller {
   unsigned int position_;
 };
 
-/// A new list of those objects of a range that answer the element interface.
+/// A new list of those objects of a range that answer the element interface; an empty handle when no list can be
+/// made.
 template <class List, class Range>
 Var<List> ListOf(const Range& objects) {
   Var<List> list = NewList<List>();
-  ListFiller(list, Insert::AtEnd).AddAll(objects);
+  if (list) ListFiller(list, Insert::AtEnd).AddAll(objects);
   return list;
 }
 template <class List>

@@ -117,6 +117,18 @@ TEST(Driver, MergesWithTheSecondSetFirst) {
                              {"RootFakes/ANXFake/Thumbnail/Buf", "Ag==|Aw=="}});
 }
 
+TEST(Driver, RefusesAMergeWhenTheListOfSetsCannotBeMade) {
+  const auto generator = CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase");
+  const ZEKIANXSet_var a(Plate("A"));
+  int version = 0;
+  ZEKUnicodeString text = u"before";
+  const LogCapture log;
+  const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
+  EXPECT_EQ(generator->MergeAndGenerateXmlNOLLightModel(a, a, ZEKANXXMLMode::Text, version, text), E_FAIL);
+  EXPECT_EQ(log.Count("ANX Abend"), 1);
+  EXPECT_EQ(text, u"before");
+}
+
 TEST(Driver, WritesAnEmptyVersionWithoutTheVersioningServices) {
   const ScopedComponent missing(kTTRSVersionningServices, nullptr);
   Generation run;

@@ -197,6 +197,38 @@ TEST_F(ObjectModeler, LeavesTheOutputAloneOnFailure) {
   EXPECT_THROW(INamed_var()->Weight(), ZEKNullHandleError);
 }
 
+TEST_F(ObjectModeler, AnswersNullWhenMemoryRunsOut) {
+  struct Case {
+    ZEKAllocationKind kind;
+    bool counter, chained, adapter, stateless;
+  };
+  const Case cases[] = {
+      {ZEKAllocationKind::Binding, false, false, true, false},    // an adapter is its own binding
+      {ZEKAllocationKind::Extension, false, false, false, true},  // a code extension lives on the stack
+  };
+  for (const Case& row : cases) {
+    const auto part = Make<Part>();
+    {
+      const ZEKAllocationFailure failure(row.kind);
+      EXPECT_EQ(Answers<ICounter>(part), row.counter);
+      EXPECT_EQ(Answers<IChained>(part), row.chained);
+      EXPECT_EQ(Answers<IAdapter>(part), row.adapter);
+      EXPECT_EQ(Answers<IStateless>(part), row.stateless);
+    }
+    EXPECT_EQ(ICounter_var(part)->Next(), 1) << "what could not be made is made later";
+    EXPECT_TRUE(Answers<IChained>(part) && Answers<IAdapter>(part));
+  }
+
+  INamed_var named;
+  {
+    const ZEKAllocationFailure failure(ZEKAllocationKind::Component);
+    EXPECT_EQ(CreateInstanceOf<Part>(), nullptr);
+    EXPECT_TRUE(FAILED(ZEKInstantiateComponent("Part", named)));
+    EXPECT_FALSE(named);
+  }
+  EXPECT_EQ(ZEKInstantiateComponent("Part", named), S_OK);
+}
+
 class Spare : public ZEKObject {
   ZEK_CLASS(Spare, ZEKObject)
 };
