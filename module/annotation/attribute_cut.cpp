@@ -7,6 +7,7 @@
 #include "interfaces/light_geometry.h"
 #include "interfaces/light_set.h"
 #include "interfaces/light_view.h"
+#include "interfaces/links.h"
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/split.h"
 #include "platform/foundation/wide_text.h"
@@ -90,8 +91,16 @@ AttributeString::AttributeString(IUnknown* light_object) {
   static_cast<AttributeCut&>(*this) = Of(text_.View(), type_code_, related);
 }
 
+HRESULT GetHiddenHyperlinkText(IUnknown* light_object, ZEKUnicodeString& text) {
+  const ZEKINOLHyperlinksManager_var hyperlinks{light_object};
+  return hyperlinks ? hyperlinks->GetHiddenText(text) : GetHiddenTextOf(light_object, text);
+}
+
 HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text) {
+  // The strings of these kinds hold other texts where others hold the hidden one.
+  if (Answers<ZEKIANXLightCapture>(light_object)) return E_FAIL;
   const AttributeString attributes(light_object);
+  if (attributes.TypeCode() == TypeCode::kFlagNote || attributes.TypeCode() == TypeCode::kNoa) return E_FAIL;
   const std::u16string_view hidden = attributes.HiddenText().value_or(u"");
   return hidden.empty() ? E_FAIL : Give(hidden, &text);
 }

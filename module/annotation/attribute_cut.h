@@ -56,5 +56,11 @@ class AttributeString : public AttributeCut {
   bool present_ = false;
 };
 
-/// Copies the object's hidden hyperlink text. E_FAIL, the output untouched, when it has none or an empty one.
+/// Copies the hidden hyperlink text that the object's attribute string carries. E_FAIL, the output untouched, when it
+/// carries none or an empty one. A capture's, flag note's or NOA's string never carries one: what stands in its
+/// place there is the capture's text, or nothing.
 HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text);
+
+/// The object's hidden hyperlink text as its hyperlinks answer it: the one that its document held beside them, else
+/// the one of its attribute string. E_FAIL, the output untouched, when it has none.
+HRESULT GetHiddenHyperlinkText(IUnknown* light_object, ZEKUnicodeString& text);

@@ -15,7 +15,7 @@ HRESULT AddURLTo(ZEKBaseUnknown* light_object, const wchar_t* url);
 template <class Class>
 struct BaseAnnotationTie : Tie<ZEKIANX, Class> {
   HRESULT GetSet(ZEKIANXSet** set) override { return GiveOwningSet(this->Self(), set); }
-  HRESULT GetURL(ZEKUnicodeString& text) override { return GetHiddenTextOf(this->Self(), text); }
+  HRESULT GetURL(ZEKUnicodeString& text) override { return GetHiddenHyperlinkText(this->Self(), text); }
   HRESULT GetURLCount(int* count) override { return GetURLCountOf(this->Self(), count); }
   HRESULT GetURLAt(int index, wchar_t** url) override { return GetURLOf(this->Self(), index, url); }
   HRESULT AddURL(const wchar_t* url) override {

@@ -1,6 +1,7 @@
 // The hyperlinks of light objects: an anchor text, and a plain address or a link to a component.
 
 #include <memory>
+#include <optional>
 
 #include "interfaces/links.h"
 #include "module/annotation/attribute_cut.h"
@@ -75,7 +76,10 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
     return S_OK;
   }
 
-  HRESULT GetHiddenText(ZEKUnicodeString& text) override { return GetHiddenTextOf(this, text); }
+  HRESULT GetHiddenText(ZEKUnicodeString& text) override {
+    if (!hidden_text_) return GetHiddenTextOf(this, text);
+    return hidden_text_->IsEmpty() ? E_FAIL : Give(*hidden_text_, &text);
+  }
 
   HRESULT GetLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& written) {
     if (records_.empty()) return GetURLsAsRecords(written);
@@ -83,7 +87,7 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
     return S_OK;
   }
 
-  /// Adds the `Hyperlink` children to the records that are already there.
+  /// Adds the `Hyperlink` children to the records that are already there, and keeps the hidden text beside them.
   HRESULT Read(const ZEKIDOMNode_var& hyperlinks) {
     ZEK_REQUIRE_HANDLE(hyperlinks);
     ZEK_REQUIRE(IsNamed(*hyperlinks, u"Hyperlinks"));
@@ -94,8 +98,12 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
     children->getLength(count);
     for (unsigned int index = 0; index < count; ++index) {
       ZEKIDOMNode_var child;
-      if (!ZEK_CHECK_SUCCESS(children->item(index, child)) || !IsNamed(*child, u"Hyperlink")) continue;
-      if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) records_.push_back(RecordOf(*element));
+      if (!ZEK_CHECK_SUCCESS(children->item(index, child)) || !ZEK_CHECK_HANDLE(child)) continue;
+      if (IsNamed(*child, u"HiddenText")) {
+        if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) ReadHiddenText(*element);
+      } else if (IsNamed(*child, u"Hyperlink")) {
+        if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) records_.push_back(RecordOf(*element));
+      }
     }
     return S_OK;
   }
@@ -106,6 +114,12 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
   static bool IsNamed(ZEKIDOMNode& node, std::u16string_view expected) {
     ZEKUnicodeString name;
     return SUCCEEDED(node.getNodeName(name)) && name.View() == expected;
+  }
+
+  void ReadHiddenText(ZEKIDOMElement& element) {
+    ZEKUnicodeString text;
+    element.getAttribute(u"Text", text);
+    hidden_text_ = std::move(text);
   }
 
   /// The type is taken as it is written, whichever attribute gives the address.
@@ -149,6 +163,9 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
   }
 
   std::vector<Record> records_;
+  /// What the document held beside the records. Without it, the attribute string tells, for those kinds whose string
+  /// carries the text.
+  std::optional<ZEKUnicodeString> hidden_text_;
 };
 
 struct HyperlinksWriter : Tie<ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager> {

@@ -76,7 +76,7 @@ void ReadRep(ZEKXmlElement rep, ShownLightObject& object) {
 }
 
 void HandOverHyperlinks(ZEKXmlElement hyperlinks, ZEKObject& object) {
-  // The hidden text, which may stand here alone, is in the attribute string too.
-  if (!hyperlinks.Child("Hyperlink")) return;
+  // The hidden text may stand here alone, and only here does it belong to the object's hyperlinks.
+  if (!hyperlinks) return;
   if (const ZEKINOLHyperlinksSetCompExtLinks_var keeper{&object}) keeper->SetHyperlinksLightForm(hyperlinks.Node());
 }

@@ -78,7 +78,7 @@ TEST_F(Hyperlinks, EveryKindOfObjectKeepsItsLinksOnTheRoundTrip) {
   const auto source = exact::Build({.annotations = {{.name = "Note", .web = web}},
                                     .geometries = {{.name = "Plane", .web = web}},
                                     .views = {{.name = "Front", .web = web}},
-                                    .captures = {{.name = "Overview", .text = "hidden", .web = web}},
+                                    .captures = {{.name = "Overview", .text = "Shown", .web = web}},
                                     .web = web,
                                     .document = car_shape->GetDocument()});
   set = Rebuild(Generate(source, {.context = document}), car_shape->GetImpl());
@@ -95,6 +95,41 @@ TEST_F(Hyperlinks, EveryKindOfObjectKeepsItsLinksOnTheRoundTrip) {
     EXPECT_EQ(TargetOf(hyperlinks[1]), "[Rear axle/Wheel.1]");
     EXPECT_EQ(ZEKINOLHyperlinksManager_var(object)->GetHiddenText(hidden), S_OK);
     EXPECT_EQ(hidden, "hidden");
+  }
+}
+
+TEST_F(Hyperlinks, TheHiddenTextIsTheOneThatTheDocumentHoldsBesideTheLinks) {
+  // A capture's string holds its own text where others hold the hidden one, and a note's none.
+  const auto source = exact::Build({
+      .annotations = {{.name = "Flag",
+                       .type = TypeCode::kFlagNote,
+                       .values = exact::Note{.text = "F"},
+                       .web = {.hidden_text = "flag hidden"}},
+                      {.name = "Noa",
+                       .type = TypeCode::kNoa,
+                       .values = exact::Note{.text = "N"},
+                       .web = {.hidden_text = "noa hidden"}},
+                      {.name = "Bare flag", .type = TypeCode::kFlagNote, .values = exact::Note{.text = "F"}},
+                      {.name = "Note", .web = {.hidden_text = "note hidden"}}},
+      .captures = {{.name = "Hidden", .text = "Shown", .web = {.hidden_text = "capture hidden"}},
+                   {.name = "Plain", .text = "Shown"}},
+  });
+  set = Rebuild(Generate(source));
+  const struct {
+    const char *name, *hidden;
+  } cases[] = {{"Flag", "flag hidden"}, {"Noa", "noa hidden"},        {"Bare flag", nullptr},
+               {"Note", "note hidden"}, {"Hidden", "capture hidden"}, {"Plain", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ZEKBaseUnknown_var object = Find(set, c.name);
+    ZEKUnicodeString hidden = "before";
+    EXPECT_EQ(ZEKINOLHyperlinksManager_var(object)->GetHiddenText(hidden), c.hidden ? S_OK : E_FAIL);
+    EXPECT_EQ(hidden, c.hidden ? c.hidden : "before");
+    if (const ZEKIANX_var annotation{object}) {
+      ZEKUnicodeString url = "before";
+      EXPECT_EQ(annotation->GetURL(url), c.hidden ? S_OK : E_FAIL);
+      EXPECT_EQ(url, hidden);
+    }
   }
 }
 
