@@ -149,6 +149,17 @@ void ReadLimitDetails(Text details, DimensionFields& dimension) {
   if (final_count) dimension.pattern = *final_count;
 }
 
+}  // namespace
+
+Text DimensionHeadModifiers(Text body) {
+  const Text head = Before(body, u';');
+  const std::size_t first = head.find(kHeadSeparator);
+  const std::size_t last = head.rfind(kHeadSeparator);
+  return first == kNowhere || first == last ? Text() : head.substr(first, last - first);
+}
+
+namespace {
+
 void ReadDimension(Text body, AttributeFields& fields) {
   DimensionFields& dimension = fields.dimension;
   // The head ends before the limits, whatever the texts behind them hold.

@@ -16,15 +16,17 @@
 //   tail of a note   [#x&own URL] {#x&URL} [#x&;trailing text]
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "interfaces/capture.h"
 #include "interfaces/datum.h"
 #include "interfaces/dimension.h"
+#include "interfaces/light_annotation.h"
 #include "interfaces/light_object.h"
 #include "interfaces/links.h"
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
-#include "module/annotation/attribute_cut.h"
+#include "module/annotation/attribute_fields.h"
 #include "module/generator/getter_value.h"
 #include "module/generator/model_builder.h"
 #include "platform/foundation/number_text.h"
@@ -157,14 +159,29 @@ void AppendToleranceStandard(ZEKBaseUnknown* object, ZEKIANXDimensionLimits& lim
   AppendField(text, kStandardField, general_value.Text());
 }
 
+/// A light dimension that answers none of its head's modifiers, as a non-semantic one, still holds them in its string,
+/// and they are written as they stand there; otherwise they would be lost with every writing.
+std::optional<ZEKUnicodeString> HeldHeadModifiers(ZEKBaseUnknown* object) {
+  if (!Answers<ZEKIANXLightAnnotation>(object) || Answers<ZEKIANXStatisticalTolerancing>(object) ||
+      Answers<ZEKIANXControledRadius>(object) || Answers<ZEKIANXEnvelopCondition>(object)) {
+    return std::nullopt;
+  }
+  const AttributeString attributes(object);
+  return ZEKUnicodeString(DimensionHeadModifiers(attributes.body));
+}
+
 void WriteDimension(const Builder& builder, ZEKBaseUnknown* object, const ZEKIANXDimensionLimits_var& limits,
                     ZEKUnicodeString& text) {
   if (const ZEKIANXIndependency_var independency{object}) {
     text = NumberText(GetterValue(independency, &ZEKIANXIndependency::GetIndependency));
   }
-  builder.ExtractStatisticalTolerancing(object, text);
-  builder.ExtractControledRadius(object, text);
-  AppendModifier(text, kHeadField, object, &ZEKIANXEnvelopCondition::GetEnvelopCondition);
+  if (const std::optional<ZEKUnicodeString> held = HeldHeadModifiers(object)) {
+    text += *held;
+  } else {
+    builder.ExtractStatisticalTolerancing(object, text);
+    builder.ExtractControledRadius(object, text);
+    AppendModifier(text, kHeadField, object, &ZEKIANXEnvelopCondition::GetEnvelopCondition);
+  }
   CloseHead(text);
 
   AppendLimits(limits, text);

@@ -124,6 +124,23 @@ TEST(LightAnnotation, KeepsItsRepPositionsUnderTheSwitch) {
                                  {"*/ANX/RepPos@FourthQuadrantPos", "4"}});
 }
 
+TEST(LightAnnotation, KeepsTheModifiersOfADimensionHeadThatItAnswersNoneOf) {
+  const struct {
+    int type;
+    const char *att, *again;
+  } cases[] = {
+      {TypeCode::kNonSemanticDimension, " ^1^1;2;1.5", " ^1^1;2;1.5"},
+      {TypeCode::kNonSemanticDimension, " ^0^1^1;2;1.5", " ^0^1^1;2;1.5"},
+      {TypeCode::kNonSemanticDimension, " ^1;2;1.5", " ^1;2;1.5"},
+      // The others answer their modifiers, which are written in their places.
+      {TypeCode::kLinearDimension, "1^0^1^0^1;2;1.5", "1^0^1^0^1;2;1.5"},
+  };
+  for (const auto& c : cases) {
+    const LoneAnnotation dimension(c.type, c.att);
+    EXPECT_EQ(WrittenModel(dimension.set)["*/ANX@Att"], c.again) << c.att;
+  }
+}
+
 TEST(LightAnnotation, FindsTheSpecialTextsThatPointToIt) {
   const auto exact_set =
       exact::Build({.annotations = {{.name = "Flat", .type = TypeCode::kFlatness},
