@@ -19,6 +19,11 @@ class ZEKIANXAttribute : public ZEKBaseUnknown {
   virtual HRESULT GetSet(ZEKIANXSet** set) { return E_NOTIMPL; }
 };
 
+/// How many levels of elements a technological-attribute tree has at most below the document's `RootAttributes`. The
+/// parser refuses a deeper tree and the generator builds none, so that whatever the one reads the other can write.
+/// Reading, writing and destroying a tree recurse, so the bound keeps them safe too.
+inline constexpr int kMaxAttributeTreeDepth = 300;
+
 /// One element of the tree.
 class ZEKTANode : public ZEKObject {
   ZEK_CLASS(ZEKTANode, ZEKObject)

@@ -67,7 +67,7 @@ class ZEKTANodeFactoryImpl::Descent {
   Descent(ZEKTANodeFactoryImpl& factory, IUnknown* object) : path_(factory.descent_) {
     const ZEKBaseUnknown* const identity = IdentityOf(object);
     if (factory.cut_short_ || !ZEK_CHECK(std::ranges::find(path_, identity) == path_.end())) return;
-    factory.cut_short_ = !ZEK_CHECK(path_.size() < ZEKTANodeImpl::kMaxDepth);
+    factory.cut_short_ = !ZEKTANodeImpl::CheckDepth(path_.size() + 1);
     entered_ = !factory.cut_short_;
     if (entered_) path_.push_back(identity);
   }
@@ -120,21 +120,23 @@ int ZEKTANodeFactoryImpl::GetFirstLevelNodeNumber() const {
   return ZEK_CHECK_POINTER(root_) ? root_->GetFirstLevelNodeNumber() : 0;
 }
 
-void ZEKTANodeFactoryImpl::NoteDepthOf(ZEKTANode* parent) {
-  const ZEKTANodeImpl* const father = ZEKSysDynamicCast<ZEKTANodeImpl>(parent);
-  if (father != nullptr && father->IsAtDepthLimit()) cut_short_ = true;
+void ZEKTANodeFactoryImpl::NoteRefusal(const ZEKTANodeImpl& node, ZEKTANode* parent) {
+  // A father of ours refuses a child only when the child would lie too deep.
+  if (!node.HasFather() && ZEKSysDynamicCast<ZEKTANodeImpl>(parent) != nullptr) cut_short_ = true;
 }
 
 Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling,
                                                  ZEKTANodeImpl::TANodeType type) {
-  NoteDepthOf(parent);
-  return Make<ZEKTANodeImpl>(name, parent, sibling, name.IsEmpty() ? ZEKTANodeImpl::Transparent : type);
+  Ref<ZEKTANodeImpl> node =
+      Make<ZEKTANodeImpl>(name, parent, sibling, name.IsEmpty() ? ZEKTANodeImpl::Transparent : type);
+  NoteRefusal(*node, parent);
+  return node;
 }
 
 template <class Link>
 Ref<Link> ZEKTANodeFactoryImpl::NewLink(const ZEKUnicodeString& name, ZEKTANode* parent) {
-  NoteDepthOf(parent);
   Ref<Link> link = Make<Link>(parent);
+  NoteRefusal(*link, parent);
   link->AddTextNode(name);
   return link;
 }

@@ -34,13 +34,19 @@ std::string_view WithoutQuotes(std::string_view text) {
 ZEKTANodeImpl::ZEKTANodeImpl(const ZEKUnicodeString& name, ZEKTANode* father, ZEKTANode* sibling, TANodeType type)
     : name_(name), type_(type), has_content_(type == Element) {
   ZEKTANodeImpl* const owner = ZEKSysDynamicCast<ZEKTANodeImpl>(father);
-  if (!ZEK_CHECK_POINTER(owner) || !ZEK_CHECK(!owner->IsAtDepthLimit())) return;
+  if (!ZEK_CHECK_POINTER(owner) || !CheckDepth(owner->depth_ + 1)) return;
   father_ = owner;
   depth_ = owner->depth_ + 1;
   publisher_ = owner->publisher_;
 
   ZEKVltList<ZEKTANodeImpl>& siblings = owner->children_;
   siblings.emplace(sibling != nullptr ? std::find(siblings.begin(), siblings.end(), sibling) : siblings.end(), this);
+}
+
+bool ZEKTANodeImpl::CheckDepth(std::size_t depth) {
+  if (depth <= kMaxDepth) return true;
+  ZEK_REPORT("attributes nested too deeply");
+  return false;
 }
 
 ZEKTANodeImpl::~ZEKTANodeImpl() {

@@ -31,8 +31,10 @@ class ZEK_MODULE_API ZEKTANodeImpl : public ZEKTANode {
     Structural = 2,   ///< written only when a descendant is
   };
 
-  /// No node lies deeper, and no walk of providers goes deeper, so that recursion over a tree is safe.
-  static constexpr int kMaxDepth = 256;
+  /// No node lies deeper than the document's trees go, and no walk of providers goes deeper.
+  static constexpr int kMaxDepth = kMaxAttributeTreeDepth;
+  /// Whether a node, or a step of a walk, may stand at this depth below the root; reports it when not.
+  static bool CheckDepth(std::size_t depth);
   /// The element that groups the attributes of a category, and its attribute.
   static constexpr std::u16string_view kCategoryLevel = u"ANXAttributes";
   static constexpr std::u16string_view kCategory = u"Categ";
@@ -65,8 +67,8 @@ class ZEK_MODULE_API ZEKTANodeImpl : public ZEKTANode {
   void SetParmPublisher(const ZEKIParmPublisher_var& publisher) { publisher_ = publisher; }
   /// Whether this node, or one above it, has the name.
   bool IsWithin(std::u16string_view name) const;
-  /// Whether the node lies too deep to take children.
-  bool IsAtDepthLimit() const { return depth_ >= kMaxDepth; }
+  /// False for a node that stays alone: its father could not take it.
+  bool HasFather() const { return father_ != nullptr; }
 
   /// Marks every node of the subtree that has something to write, and answers whether this one has.
   ZEKBoolean CheckContent();
@@ -204,7 +206,8 @@ class ZEK_MODULE_API ZEKTANodeFactoryImpl : public ZEKTANodeFactory {
   class Descent;
 
   HRESULT WalkProviderUnder(ZEKTANode* parent);
-  void NoteDepthOf(ZEKTANode* parent);
+  /// Cuts the run short when the father refused the node.
+  void NoteRefusal(const ZEKTANodeImpl& node, ZEKTANode* parent);
   Ref<ZEKTANodeImpl> NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling = nullptr,
                              ZEKTANodeImpl::TANodeType type = ZEKTANodeImpl::Element);
   template <class Link>

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// Reading, writing and destroying the tree all recurse, so its depth has a bound, far beyond any real tree's. It
-/// lies above the generator's 256 levels of nodes and the elements inside those, so whatever is written can be read.
-constexpr int kMaxDepth = 300;
 /// Writing an XML attribute searches those that the element has already.
 constexpr std::size_t kMaxValuesOfElement = 1000;
 
@@ -98,7 +95,7 @@ class TreeReader {
 
 }  // namespace
 
-const char* FaultOfAttributeTree(ZEKXmlElement container) { return FaultWithin(container, kMaxDepth); }
+const char* FaultOfAttributeTree(ZEKXmlElement container) { return FaultWithin(container, kMaxAttributeTreeDepth); }
 
 void ReadAttributeTree(ZEKXmlElement container, ZEKANXLightSet& set) {
   ZEKRawCollint ttrs_ids;

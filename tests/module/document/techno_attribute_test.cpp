@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "interfaces/light_object.h"
@@ -7,6 +8,7 @@
 #include "platform/foundation/wide_text.h"
 #include "platform/object/alias.h"
 #include "platform/visu/path.h"
+#include "platform/xml/reader.h"
 #include "suite/services/components.h"
 #include "suite/services/lists.h"
 #include "tests/support/testing.h"
@@ -339,6 +341,31 @@ TEST_F(TechnoAttributeTree, AProviderIsFollowedEachTimeItIsMetButNotInsideItself
       testing::EndsWith("<ANXId Name='Shared' Uuid='u-Shared'/><ANXLoc Type='47' Id='3' Status='1'/></ANXAttribute>"));
   EXPECT_EQ(log.Count(), 1);
   loop->description.children.clear();
+}
+
+TEST_F(TechnoAttributeTree, IsBuiltAsDeepAsTheDocumentsGoAndNoDeeper) {
+  // The attribute lies at the first level below the container, its details below it.
+  const auto details = [](int levels) {
+    return [levels](ZEKTANodeFactory& factory, ZEKTANode* header) {
+      Node node = header;
+      for (int level = 0; level < levels; ++level) node = Node::Adopt(factory.AppendNewElement("Deep", node));
+      node->SetAttribute("Last", "1");
+    };
+  };
+  const auto depth = [this] {
+    const auto below = [](const auto& self, ZEKXmlElement element) -> int {
+      int deepest = 0;
+      for (const ZEKXmlElement child : element.Children()) deepest = std::max(deepest, 1 + self(self, child));
+      return deepest;
+    };
+    return below(below, ZEKXmlReader(document_text_).Root().Child("RootAttributes"));
+  };
+  EXPECT_THAT(Write(Attribute({.name = "A", .content = details(kMaxAttributeTreeDepth - 1)})), HasSubstr("Last"));
+  EXPECT_EQ(depth(), kMaxAttributeTreeDepth);
+
+  const LogCapture log;
+  Write(Attribute({.name = "A", .content = details(kMaxAttributeTreeDepth)}), E_UNEXPECTED);
+  EXPECT_EQ(log.Count("nested too deeply"), 1);
 }
 
 TEST_F(TechnoAttributeTree, AnEndlessTreeIsCutShortAndAnswersAFailure) {

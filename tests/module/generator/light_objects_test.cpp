@@ -1,9 +1,11 @@
 // The generator on light objects, and on what their graphical-representation documents keep.
+#include <algorithm>
 #include <array>
 
 #include "interfaces/light_view.h"
 #include "platform/foundation/streamer.h"
 #include "platform/visu/container.h"
+#include "platform/xml/reader.h"
 #include "tests/module/generator/written_model.h"
 #include "tests/support/assembly.h"
 #include "tests/support/light_model.h"
@@ -61,6 +63,40 @@ TEST(LightSet, IsWrittenAgainWithWhatItWasBuiltFrom) {
   ZEKRep* hatch = nullptr;
   Find<ZEKIANXLightView>(set, "Cut")->GetRepList(&hatch);
   EXPECT_EQ(Drawn(hatch), "[H]") << "the hatching stood in three lists of the run, and is still the view's";
+}
+
+/// How many levels of elements the document's attribute tree has.
+int AttributeTreeDepth(const ZEKUnicodeString& text) {
+  const auto below = [](const auto& self, ZEKXmlElement element) -> int {
+    int deepest = 0;
+    for (const ZEKXmlElement child : element.Children()) deepest = std::max(deepest, 1 + self(self, child));
+    return deepest;
+  };
+  const ZEKXmlReader reader(text);
+  return below(below, reader.Root().Child("RootAttributes"));
+}
+
+TEST(LightSet, WritesAgainEveryAttributeTreeThatCanBeRead) {
+  // An attribute, its identification and a chain of details below it.
+  const auto document = [](int depth) {
+    std::string details;
+    for (int level = 2; level <= depth; ++level) details = "<Detail Level=\"" + std::to_string(level) + "\">" + details;
+    for (int level = 2; level <= depth; ++level) details += "</Detail>";
+    return LightDocument{.attributes = Element("ANXAttribute", {.type = TypeCode::kAttribute}, details)}.Text();
+  };
+  const ZEKUnicodeString deepest = document(kMaxAttributeTreeDepth);
+  ASSERT_EQ(AttributeTreeDepth(deepest), kMaxAttributeTreeDepth);
+  const ZEKUnicodeString again = Generate(Rebuild(deepest));
+  EXPECT_EQ(AttributeTreeDepth(again), kMaxAttributeTreeDepth);
+  EXPECT_EQ(Generate(Rebuild(again)), again);
+
+  // One level deeper is refused, with the reason, as the generator refuses to build it.
+  const LogCapture log;
+  ZEKIANXLightSet_var untouched;
+  EXPECT_EQ(
+      ZEKANXLightParserUtil().GenerateLightModelFromBase(document(kMaxAttributeTreeDepth + 1), nullptr, untouched),
+      E_FAIL);
+  EXPECT_EQ(log.Count("nested too deeply"), 1);
 }
 
 TEST(LightSet, MergedWithAnExactSetLeavesItItsPaths) {
