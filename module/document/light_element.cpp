@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "module/document/light_util.h"
+#include "platform/foundation/environment.h"
 #include "platform/foundation/split.h"
 #include "suite/services/thumbnail_switch.h"
 
@@ -53,8 +55,10 @@ LightElement LightElement::Buffers(TextView rep, TextView alternative_rep) const
   return *this;
 }
 
+bool ThumbnailsArePermitted() { return ThumbnailSwitchIsOn() && !ZEKIsEnvSet("ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS"); }
+
 void LightElement::ThumbnailIfAllowed(TextView thumbnail) const {
-  if (!thumbnail.empty() && ThumbnailSwitchIsOn()) BufferUnlessEmpty("Thumbnail", thumbnail);
+  if (!thumbnail.empty() && ThumbnailsArePermitted()) BufferUnlessEmpty("Thumbnail", thumbnail);
 }
 
 void LightElement::CreateOccIdNode(TextView path) const {

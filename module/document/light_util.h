@@ -144,3 +144,7 @@ class ZEK_MODULE_API ZEKANXLightUtil {
   ZEKIDOMDocument_var document_;
   ZEKIDOMElement_var root_;
 };
+
+/// Whether a document carries thumbnails, and the show/hide elements with theirs: the suite's thumbnail switch has
+/// one of its modes on, and ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS is not set.
+bool ThumbnailsArePermitted();

@@ -10,7 +10,6 @@
 #include "platform/foundation/probes.h"
 #include "suite/services/components.h"
 #include "suite/services/messages.h"
-#include "suite/services/thumbnail_switch.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
     in.frames = AddContainer("RootRefs", run.objects.frames.Size());
     in.geometries = AddContainer("RootCGs", run.objects.geometries.Size());
     in.captures = AddContainer("RootCaps", run.objects.captures.Size());
-    if (run.thumbnails && !ZEKIsEnvSet("ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS")) {
+    if (run.thumbnails) {
       in.show_hide = AddContainer("RootFakes", kShowHideCount);
     }
     in.attributes = AddContainer("RootAttributes", 0);
@@ -151,7 +150,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                        .links_as_xml_ids = links_as_xml_ids,
                                        .context = context,
                                        .status = status,
-                                       .thumbnails = ThumbnailSwitchIsOn()},
+                                       .thumbnails = ThumbnailsArePermitted()},
                                       QueryVersion(version)));
     ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
   }

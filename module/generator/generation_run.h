@@ -58,7 +58,7 @@ struct GenerationRun {
   ZEKBoolean* links_as_xml_ids = nullptr;  ///< null leaves component links out
   ZEKBaseUnknown* context = nullptr;       ///< the document in which relation ids are resolved
   GenerateXmlNOLLightModelStatus* status = nullptr;
-  bool thumbnails = false;  ///< whether the thumbnail switch is on
+  bool thumbnails = false;  ///< whether the document carries thumbnails
   CollectedObjects objects;
 };
 

@@ -468,8 +468,7 @@ TEST_F(Writers, AnInternalCameraIsWrittenOnlyWhole) {
   }
 }
 
-TEST_F(Writers, ThumbnailsOfViewsAndCapturesFollowTheSwitchAlone) {
-  const ScopedEnv generator_switch("ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS");
+TEST_F(Writers, ThumbnailsOfViewsAndCapturesNeedTheSwitchAndNoVeto) {
   const auto expect_thumbnails = [&](bool written) {
     EXPECT_EQ(Xml(View{.thumbnail = "Png"}).find("Png") != std::string::npos, written);
     EXPECT_EQ(Xml(Capture{.thumbnail = "Png"}).find("Png") != std::string::npos, written);
@@ -478,6 +477,10 @@ TEST_F(Writers, ThumbnailsOfViewsAndCapturesFollowTheSwitchAlone) {
        {std::pair{ThumbnailModes{true, false}, true}, {{false, true}, true}, {{false, false}, false}}) {
     const ThumbnailModes before = SetThumbnailModes(modes);
     expect_thumbnails(written);
+    {
+      const ScopedEnv veto("ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS");
+      expect_thumbnails(false);
+    }
     SetThumbnailModes(before);
   }
   const ScopedComponent missing(ComponentName(kThumbnailSwitch), nullptr);

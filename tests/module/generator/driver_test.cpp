@@ -143,8 +143,9 @@ TEST(Driver, WritesThumbnailsAsTheSwitchesAllow) {
     const char* no_thumbnails;
     const char* show_hide;
     const char* capture;
-  } kCases[] = {
-      {{false, true}, nullptr, "3", "AQ=="}, {{false, false}, nullptr, "none", "none"}, {{}, "", "none", "AQ=="}};
+  } kCases[] = {{{false, true}, nullptr, "3", "AQ=="},
+                {{false, false}, nullptr, "none", "none"},
+                {{true, true}, "", "none", "none"}};
   for (const auto& row : kCases) {
     const ScopedEnv veto("ZEK_NOL_K507_ORBML_HPR_NO_THUMBNAILS", row.no_thumbnails);
     const ThumbnailModes before = SetThumbnailModes(row.modes);
