@@ -195,11 +195,21 @@ Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeP
 
   const Ref<ZEKTANodeImpl> location = NewNode(u"ANXLoc", header);
   location->SetAttribute(u"Type", NumberText<int>(TypeCode::kAttribute));
-  location->SetAttribute(u"Id", NumberText(++last_element_id_));
+  location->SetAttribute(u"Id", NumberText(NextElementId(provider)));
   location->SetAttribute(u"Status", u"1");
 
   if (const ZEKIParmPublisher_var publisher{&provider}) header->SetParmPublisher(publisher);
   return header;
+}
+
+int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) {
+  // A light attribute keeps the id that its document gave it; categories group attributes out of walk order.
+  int held = 0;
+  if (const ZEKIANXLight_var light{&provider}; light && SUCCEEDED(light->GetIndex(&held)) && held > 0) {
+    last_element_id_ = std::max(last_element_id_, held);
+    return held;
+  }
+  return ++last_element_id_;
 }
 
 HRESULT ZEKTANodeFactoryImpl::ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const {

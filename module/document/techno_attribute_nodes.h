@@ -213,6 +213,8 @@ class ZEK_MODULE_API ZEKTANodeFactoryImpl : public ZEKTANodeFactory {
   template <class Link>
   Ref<Link> NewLink(const ZEKUnicodeString& name, ZEKTANode* parent);
   Ref<ZEKTANodeImpl> CreateTANodeHeader(ZEKITechnoAttributeProvider& provider, ZEKTANode* parent, ZEKTANode* sibling);
+  /// The id of the next attribute's location.
+  int NextElementId(ZEKITechnoAttributeProvider& provider);
   HRESULT ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const;
   HRESULT AddListMembers(const ZEKICkeParm_var& parameter, ZEKTANode* parent);
 

@@ -7,6 +7,7 @@
 #include "interfaces/annotation.h"
 #include "interfaces/dimension.h"
 #include "interfaces/interaction.h"
+#include "interfaces/light_annotation.h"
 #include "interfaces/light_capture.h"
 #include "interfaces/light_view.h"
 #include "interfaces/tolerance.h"
@@ -97,6 +98,26 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractNodeName(ZEKBaseUnknown* object, ZEK
   return S_OK;
 }
 
+namespace {
+
+/// The most that writing a number with six significant digits changes it by.
+double RoundingOf(double number) {
+  return number == 0 ? 0 : 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(number))) - 5);
+}
+
+/// A light dimension holds the value that its document gave it, to more digits than the limits stored beside it.
+/// While its limits still give that value, it is written again as it was, not recomputed from the rounded limits.
+void KeepHeldValue(ZEKBaseUnknown* object, double first, double second, double& value) {
+  const ZEKIANXLightAnnotation_var light{object};
+  double held = 0;
+  if (!light || FAILED(light->GetValue(&held))) return;
+  // Each of the three was written with six digits.
+  const double tolerance = RoundingOf(first) + RoundingOf(second) + RoundingOf(held);
+  if (std::abs(held - value) <= tolerance * (1 + 1e-9)) value = held;
+}
+
+}  // namespace
+
 HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double* value) const {
   if (object == nullptr || value == nullptr) return E_FAIL;
   *value = kNoValue;
@@ -107,6 +128,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double
     double second = 0;
     limits->GetLimits(&first, &second);
     *value = std::abs(first - second);
+    KeepHeldValue(object, first, second, *value);
   }
   return S_OK;
 }

@@ -221,7 +221,6 @@ class Describer : Dice {
     annotation.ttrs = type == TypeCode::kRestrictedArea ? SomeOf(ttrs_, 2, 2) : SomeOf(ttrs_, 3);
     annotation.web = Web();
     annotation.status = Seldom() ? 0 : 1;
-    if (type == TypeCode::kFlagNote || type == TypeCode::kNoa) annotation.web.hidden_text = {};
     if (type == TypeCode::kReferenceFrame) {
       annotation.web.urls.clear();
       annotation.values = Frame();
@@ -243,7 +242,11 @@ class Describer : Dice {
     const TypeCode::Value type = annotation.type;
     if (IsTolerance(type)) annotation.values = Tolerance(type);
     if (IsDimension(type)) annotation.values = Dimension(type);
-    if (type == TypeCode::kNonSemanticDimension) annotation.values = Limits();
+    if (type == TypeCode::kNonSemanticDimension) {
+      exact::Dimension limits = Limits();
+      limits.controlled_radius = Flag();
+      annotation.values = limits;
+    }
     if (type == TypeCode::kDatumSimple) annotation.values = Datum();
     if (type == TypeCode::kDatumTarget) annotation.values = Target();
     if (type == TypeCode::kText || type == TypeCode::kFlagNote || type == TypeCode::kNoa)
@@ -420,7 +423,6 @@ class Describer : Dice {
     if (Seldom()) capture.alternative_text_rep = Drawing();
     capture.thumbnail = Image();
     capture.web = Web();
-    capture.web.hidden_text = capture.text;
   }
 
   void Describe(exact::Attribute& attribute) {

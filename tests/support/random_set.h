@@ -9,7 +9,7 @@
 ///    roughness text; "^" in a target's label; "#" in a standard, or twice in a limits text; either of these ending
 ///    like a pattern count ("!4"); a text that ends like an index trailer (":12:") where one can stand;
 ///  - a tolerance value or a coordinate of a view or camera within 0.00001 of 0; a pattern count of 0;
-///  - the hidden text of a flag note or NOA, a capture's hidden text beside its text, URLs of a frame or of the set;
+///  - URLs of a frame or of the set;
 ///  - a frame, composite values or individual control on a form tolerance; a shifted zone on anything but a profile,
 ///    and its image's name without one; a secondary TTRS on a restricted area; a frame's display, failures and group;
 ///  - a standard without a general value; parallel-on-screen without blanking; a filtering beside the one for all;
