@@ -39,7 +39,7 @@ Text FlagText(ZEKBoolean flag) { return flag != 0 ? u"1" : u""; }
 
 Text ExportedPositionsText(const ZEKRawCollint& positions) {
   Text text;
-  for (const int position : positions) AppendPosition(text, position);
+  for (const int position : positions) AppendPositionText(text, position);
   return text;
 }
 

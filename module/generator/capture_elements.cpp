@@ -71,7 +71,7 @@ struct ShownGeometries {
   Filterings records;
 
   void Add(int position, int cut) {
-    AppendPosition(positions, position);
+    AppendPositionText(positions, position);
     records.push_back(Make<FilteringInfo>(NumberText(position), kVisibleRecord, cut));
   }
 };

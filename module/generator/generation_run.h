@@ -107,7 +107,7 @@ ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context);
 ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation);
 
 /// Appends a position and a blank; nothing for an object that has none.
-inline void AppendPosition(ZEKUnicodeString& text, int position) {
+inline void AppendPositionText(ZEKUnicodeString& text, int position) {
   if (position <= 0) return;
   AppendNumber(text, position);
   text += u' ';
@@ -117,7 +117,7 @@ inline void AppendPosition(ZEKUnicodeString& text, int position) {
 template <class Range>
 ZEKUnicodeString PositionsText(const Range& objects, const ZEKRawCollPV& collection) {
   ZEKUnicodeString text;
-  for (const auto& object : objects) AppendPosition(text, PositionOf(object, collection));
+  for (const auto& object : objects) AppendPositionText(text, PositionOf(object, collection));
   return text;
 }
 
