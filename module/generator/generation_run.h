@@ -76,7 +76,8 @@ HRESULT GenerateFinalStream(ZEKUnicodeString document, const ModelOutput& output
 
 /// Whether one of the switches is set that leave the writing to the suite's SAX component.
 bool IsSaxRoadSelected();
-/// Has that component write, and dump, each set. The output is that of the last set that got through.
+/// Has that component write, and dump, each set. The output is that of the last set that got through; E_UNEXPECTED
+/// when none did, although the sets are dumped all the same.
 HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids, const ModelOutput& output);
 
 /// Keeps the visualisation manager in a mode while it lives.
