@@ -137,6 +137,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
     if (!size.rep) return S_OK;
     ZEK_REQUIRE_SUCCESS(generator_.BufferizeRep(size.rep, size.rep_text, run_.target_release));
     if (!IsTessRepRequired(run_.target_release)) return S_OK;
+    ZEK_REQUIRE_POINTER(generator_.visu_manager_);
     if (const Ref<ZEKRep> texts = generator_.visu_manager_->BuildAlternativeTextRep(size.rep)) {
       ZEK_REQUIRE_SUCCESS(generator_.BufferizeRep(texts, size.alternative_text, run_.target_release));
     }
