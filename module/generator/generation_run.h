@@ -30,6 +30,9 @@ class IdentityCollection : public ZEKRawCollPV {
   ZEKBaseUnknown* operator[](int position) const { return At<ZEKBaseUnknown>(position); }
 };
 
+/// Whether a list holds one entry for each of `count` objects.
+inline bool HoldsOneEach(const list<ZEKRep>& reps, int count) { return reps.size() == static_cast<std::size_t>(count); }
+
 /// The objects of a run in writing order, each kind with the lists that line up with it. The lists of alternative
 /// texts are empty when the target release needs none, and may hold null.
 struct CollectedObjects {
@@ -50,6 +53,19 @@ struct CollectedObjects {
 
   IdentityCollection ttrs;
   IdentityCollection frames;
+
+  /// Whether the lists of the annotations, or of the captures, line up with them; those of alternative texts count
+  /// only when texts are wanted.
+  bool AnnotationListsLineUp(bool with_texts) const {
+    const int count = annotations.Size();
+    return HoldsOneEach(annotation_reps, count) && HoldsOneEach(annotation_2d_reps, count) &&
+           (!with_texts || HoldsOneEach(annotation_text_reps, count));
+  }
+  bool CaptureListsLineUp(bool with_texts) const {
+    const int count = captures.Size();
+    return HoldsOneEach(capture_reps, count) && HoldsOneEach(capture_hatch_reps, count) &&
+           body_info_flags.Size() == count && (!with_texts || HoldsOneEach(capture_text_reps, count));
+  }
 };
 
 /// One generation: what the caller asked for, and the objects to write.

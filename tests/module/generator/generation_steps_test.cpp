@@ -18,6 +18,8 @@ class StepRunner : public ZEKANXLightServicesBase {
     light_document_->GetRootNode(root_);
   }
 
+  HRESULT Annotations(const GenerationRun& run) { return GenerateNewXMLAnnotation(run, Container("RootANXs")); }
+  HRESULT Captures(const GenerationRun& run) { return GenerateNewXMLCapture(run, Container("RootCaps")); }
   HRESULT Sets(const GenerationRun& run, ZEKIANXList* sets, ZEKINOLSet** first_set) {
     return GenerateNewXMLAnnotationSet(run, sets, root_, first_set, false);
   }
@@ -29,8 +31,57 @@ class StepRunner : public ZEKANXLightServicesBase {
   }
 
  private:
+  ZEKIDOMNode_var Container(const char* name) {
+    ZEKIDOMNode_var container;
+    light_document_->CreateNode(root_, name, container);
+    return container;
+  }
+
   ZEKIDOMNode_var root_;
 };
+
+TEST(GenerationStep, WritesNothingOfAKindWhoseListsDoNotLineUpWithIt) {
+  const auto set = Build({.annotations = {{.name = "Note"}}, .captures = {{.name = "Overview"}}});
+  using Reps = list<ZEKRep> CollectedObjects::*;
+  constexpr unsigned int kNativeText = 210042530;
+  const struct {
+    Reps emptied;
+    bool with_flag;
+    std::optional<unsigned int> release;
+    const char* written;
+    int reports;
+  } kCases[] = {
+      {nullptr, true, {}, "ANX|ANXCap", 0},
+      {&CollectedObjects::annotation_2d_reps, true, {}, "ANXCap", 1},
+      {&CollectedObjects::annotation_text_reps, true, {}, "ANXCap", 1},
+      {&CollectedObjects::capture_text_reps, true, kNativeText - 1, "ANX", 1},
+      {&CollectedObjects::capture_text_reps, true, kNativeText, "ANX|ANXCap", 0},
+      {&CollectedObjects::capture_hatch_reps, true, {}, "ANX", 1},
+      {nullptr, false, {}, "ANX", 1},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(&row - kCases);
+    std::optional<unsigned int> release = row.release;
+    GenerationRun run;
+    run.target_release = release ? &*release : nullptr;
+    CollectedObjects& all = run.objects;
+    all.annotations.Add(exact::Find(set, "Note"));
+    all.captures.Add(exact::Find(set, "Overview"));
+    for (const Reps reps : {&CollectedObjects::annotation_reps, &CollectedObjects::annotation_text_reps,
+                            &CollectedObjects::annotation_2d_reps, &CollectedObjects::capture_reps,
+                            &CollectedObjects::capture_text_reps, &CollectedObjects::capture_hatch_reps}) {
+      if (reps != row.emptied) (all.*reps).push_back(Make<ZEK3DBagRep>());
+    }
+    if (row.with_flag) all.body_info_flags.Append(0);
+
+    StepRunner runner;
+    const LogCapture log;
+    EXPECT_EQ(runner.Annotations(run), S_OK);
+    EXPECT_EQ(runner.Captures(run), S_OK);
+    EXPECT_EQ(runner.Written()["*/*@"], row.written);
+    EXPECT_EQ(log.Count("BOOL IS FALSE"), row.reports);
+  }
+}
 
 TEST(GenerationStep, AbandonsASetWhoseDefaultsNeedTextsDrawnWithoutAVisualisationManager) {
   const auto set = Build({.iso_defaults = exact::IsoDefaults{}});
@@ -38,7 +89,8 @@ TEST(GenerationStep, AbandonsASetWhoseDefaultsNeedTextsDrawnWithoutAVisualisatio
     std::optional<unsigned int> release;
     HRESULT result;
     const char* standard_norms;
-  } kCases[] = {{{}, E_FAIL, "none"}, {210042530, S_OK, "StandardNorms"}};
+    int reports;
+  } kCases[] = {{{}, E_FAIL, "none", 1}, {210042530, S_OK, "StandardNorms", 0}};
   for (const auto& row : kCases) {
     StepRunner runner(Visualisation::Missing);
     std::optional<unsigned int> release = row.release;
@@ -50,7 +102,7 @@ TEST(GenerationStep, AbandonsASetWhoseDefaultsNeedTextsDrawnWithoutAVisualisatio
     EXPECT_EQ(first_set != nullptr, SUCCEEDED(row.result));
     runner.Written().Expect(
         {{"AnnotationSet@", "AnnotationSet"}, {"AnnotationSet/StandardNorms@", row.standard_norms}});
-    EXPECT_EQ(log.Count("ON POINTER :  ["), FAILED(row.result) ? 1 : 0);
+    EXPECT_EQ(log.Count("ON POINTER :  ["), row.reports);
   }
 }
 
