@@ -39,7 +39,7 @@ Text FlagText(ZEKBoolean flag) { return flag != 0 ? u"1" : u""; }
 
 Text ExportedPositionsText(const ZEKRawCollint& positions) {
   Text text;
-  for (const int position : positions) AppendPosition(text, position);
+  for (const int position : positions) AppendPositionText(text, position);
   return text;
 }
 
@@ -224,6 +224,9 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotation(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
   if (!CanWrite()) return E_FAIL;
+  // A collection fills the lists together, so one that does not line up is a fault of the generator: rather than
+  // give annotations the representations of others, nothing is written.
+  if (!ZEK_CHECK(run.objects.AnnotationListsLineUp(IsTessRepRequired(run.target_release)))) return S_OK;
   AnnotationWriter writer(*this, run, parent);
   for (int id = 1; id <= run.objects.annotations.Size(); ++id) ZEK_RETURN_IF_FAILED(writer.Write(id));
   return S_OK;

@@ -71,7 +71,7 @@ struct ShownGeometries {
   Filterings records;
 
   void Add(int position, int cut) {
-    AppendPosition(positions, position);
+    AppendPositionText(positions, position);
     records.push_back(Make<FilteringInfo>(NumberText(position), kVisibleRecord, cut));
   }
 };
@@ -201,6 +201,8 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCapture(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
   if (!CanWrite()) return E_FAIL;
+  // As for annotations, lists that do not line up are a fault of the generator, and nothing is written.
+  if (!ZEK_CHECK(run.objects.CaptureListsLineUp(IsTessRepRequired(run.target_release)))) return S_OK;
   CaptureWriter writer(*this, run, parent);
   for (int id = 1; id <= run.objects.captures.Size(); ++id) ZEK_RETURN_IF_FAILED(writer.Write(id));
   return S_OK;

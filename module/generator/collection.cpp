@@ -212,6 +212,7 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
   };
   const auto is_missing = [](const auto& output) { return output.second == nullptr || *output.second == nullptr; };
   if (sets == nullptr || std::any_of(std::begin(rep_outputs), std::end(rep_outputs), is_missing)) return E_FAIL;
+  if (!ZEK_CHECK_POINTER(visu_manager_)) return E_FAIL;
 
   // A geometry does not add a TTRS that the caller has already.
   for (ZEKBaseUnknown* known : ttrs.As<ZEKBaseUnknown>()) found.ttrs.Add(known);

@@ -135,6 +135,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                                            ZEKBaseUnknown* attribute_source, Status* status) {
   ZEK_REQUIRE_POINTER(sets);
   ZEK_REQUIRE_POINTER(CanWrite());
+  ZEK_REQUIRE_POINTER(visu_manager_);
   const Ref<ZEKTANodeFactoryImpl> attributes = AttributeTreeOf(attribute_source);
   ZEK_REQUIRE(!attributes || !attributes->WasCutShort());
   if (CountOf(sets) == 0 && !HasContent(attributes)) return S_FALSE;

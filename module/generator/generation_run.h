@@ -30,6 +30,9 @@ class IdentityCollection : public ZEKRawCollPV {
   ZEKBaseUnknown* operator[](int position) const { return At<ZEKBaseUnknown>(position); }
 };
 
+/// Whether a list holds one entry for each of `count` objects.
+inline bool HoldsOneEach(const list<ZEKRep>& reps, int count) { return reps.size() == static_cast<std::size_t>(count); }
+
 /// The objects of a run in writing order, each kind with the lists that line up with it. The lists of alternative
 /// texts are empty when the target release needs none, and may hold null.
 struct CollectedObjects {
@@ -50,6 +53,19 @@ struct CollectedObjects {
 
   IdentityCollection ttrs;
   IdentityCollection frames;
+
+  /// Whether the lists of the annotations, or of the captures, line up with them; those of alternative texts count
+  /// only when texts are wanted.
+  bool AnnotationListsLineUp(bool with_texts) const {
+    const int count = annotations.Size();
+    return HoldsOneEach(annotation_reps, count) && HoldsOneEach(annotation_2d_reps, count) &&
+           (!with_texts || HoldsOneEach(annotation_text_reps, count));
+  }
+  bool CaptureListsLineUp(bool with_texts) const {
+    const int count = captures.Size();
+    return HoldsOneEach(capture_reps, count) && HoldsOneEach(capture_hatch_reps, count) &&
+           body_info_flags.Size() == count && (!with_texts || HoldsOneEach(capture_text_reps, count));
+  }
 };
 
 /// One generation: what the caller asked for, and the objects to write.
@@ -76,7 +92,8 @@ HRESULT GenerateFinalStream(ZEKUnicodeString document, const ModelOutput& output
 
 /// Whether one of the switches is set that leave the writing to the suite's SAX component.
 bool IsSaxRoadSelected();
-/// Has that component write, and dump, each set. The output is that of the last set that got through.
+/// Has that component write, and dump, each set. The output is that of the last set that got through; E_UNEXPECTED
+/// when none did, although the sets are dumped all the same.
 HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids, const ModelOutput& output);
 
 /// Keeps the visualisation manager in a mode while it lives.
@@ -107,7 +124,7 @@ ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context);
 ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation);
 
 /// Appends a position and a blank; nothing for an object that has none.
-inline void AppendPosition(ZEKUnicodeString& text, int position) {
+inline void AppendPositionText(ZEKUnicodeString& text, int position) {
   if (position <= 0) return;
   AppendNumber(text, position);
   text += u' ';
@@ -117,7 +134,7 @@ inline void AppendPosition(ZEKUnicodeString& text, int position) {
 template <class Range>
 ZEKUnicodeString PositionsText(const Range& objects, const ZEKRawCollPV& collection) {
   ZEKUnicodeString text;
-  for (const auto& object : objects) AppendPosition(text, PositionOf(object, collection));
+  for (const auto& object : objects) AppendPositionText(text, PositionOf(object, collection));
   return text;
 }
 

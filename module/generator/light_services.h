@@ -66,7 +66,8 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
                                            int* compressed_length = nullptr, unsigned int* target_release = nullptr);
 
   /// Appends the objects of the sets, as counted identities, and the representations that line up with them. The two
-  /// lists of alternative texts stay as they are unless `IsTessRepRequired`. E_FAIL when a list is missing.
+  /// lists of alternative texts stay as they are unless `IsTessRepRequired`. E_FAIL when a list or the
+  /// visualisation manager is missing.
   HRESULT GrabListOfRVMReps(ZEKIANXList* sets, RepList** annotation_reps, RepList** annotation_text_reps,
                             RepList** view_reps, RepList** view_hatch_reps, RepList** held_hatch_reps,
                             RepList** annotation_2d_reps, RepList** capture_hatch_reps, RepList** capture_text_reps,
@@ -179,6 +180,7 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   std::unique_ptr<ZEKANXLightUtil> light_document_;
   std::unique_ptr<ZEKANXLightModelBuilderBase> model_builder_;
   Ref<ZEK3DViewpoint> viewpoint_;
+  /// A derived class may do without; what needs it then fails, after a report.
   Ref<ZEKNOLVisuMngr> visu_manager_;
 
  private:

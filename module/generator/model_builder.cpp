@@ -22,7 +22,8 @@ ZEK_ASSERTIONS_OF(ZEKANXLightModelBuilderBase)
 
 namespace {
 
-constexpr double kNoValue = 1e-5;
+/// The value of an annotation that has neither a tolerance zone nor limits: small enough to be written as 0.
+constexpr double kUnmeasuredValue = 1e-5;
 constexpr int kLastViewType = 3;
 constexpr int kFirstDefaultAnnotationCode = 10;
 
@@ -120,7 +121,7 @@ void KeepHeldValue(ZEKBaseUnknown* object, double first, double second, double& 
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double* value) const {
   if (object == nullptr || value == nullptr) return E_FAIL;
-  *value = kNoValue;
+  *value = kUnmeasuredValue;
   if (const ZEKIANXToleranceZone_var zone{object}) {
     zone->GetValue(value, 1);
   } else if (const ZEKIANXDimensionLimits_var limits{object}) {

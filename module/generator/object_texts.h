@@ -7,23 +7,23 @@
 #include "platform/foundation/number_text.h"
 
 /// What stands in the document for a text that the object does not have.
-inline constexpr const char16_t* kNoValue = u" ";
+inline constexpr const char16_t* kMissingText = u" ";
 
 inline ZEKUnicodeString UuidOf(const ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* object) {
-  ZEKUnicodeString uuid = kNoValue;
+  ZEKUnicodeString uuid = kMissingText;
   builder.ExtractUUID(object, uuid);
   return uuid;
 }
 
 inline ZEKUnicodeString NodeNameOf(const ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* object,
-                                   ZEKUnicodeString fallback = kNoValue) {
+                                   ZEKUnicodeString fallback = kMissingText) {
   builder.ExtractNodeName(object, fallback);
   return fallback;
 }
 
 inline ZEKUnicodeString AttributesOf(const ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* object,
                                      const ZEKRawCollPV& related) {
-  ZEKUnicodeString attributes = kNoValue;
+  ZEKUnicodeString attributes = kMissingText;
   builder.ExtractAttributes(object, related, attributes);
   return attributes;
 }

@@ -19,16 +19,17 @@ constexpr int kNoSuchTTRS = -1;
 /// What becomes of a related object that is not exported. It is left out either way.
 enum class Unexported { Report, Ignore };
 
-void AppendPosition(IUnknown* object, const ZEKRawCollPV& exported, Unexported unexported, ZEKRawCollint& positions) {
+/// Appends the object's position among the exported objects; nothing for one that is not exported.
+void AppendPositionOf(IUnknown* object, const ZEKRawCollPV& exported, Unexported unexported, ZEKRawCollint& positions) {
   const int position = PositionOf(object, exported);
   if (unexported == Unexported::Report) ZEK_CHECK(position != 0);
   if (position != 0) positions.Append(position);
 }
 
-void AppendPositions(const ZEKListValZEKBaseUnknown_var& objects, const ZEKRawCollPV& exported,
-                     ZEKRawCollint& positions) {
+void AppendPositionsOf(const ZEKListValZEKBaseUnknown_var& objects, const ZEKRawCollPV& exported,
+                       ZEKRawCollint& positions) {
   for (const ZEKBaseUnknown_var& object : objects) {
-    if (ZEK_CHECK_HANDLE(object)) AppendPosition(object, exported, Unexported::Report, positions);
+    if (ZEK_CHECK_HANDLE(object)) AppendPositionOf(object, exported, Unexported::Report, positions);
   }
 }
 
@@ -48,7 +49,7 @@ HRESULT AppendLinkedPositions(ZEKBaseUnknown* object, HRESULT (Interface::*get_l
   for (unsigned int index = 0; index < count; ++index) {
     ZEKIANXComponent_var linked;
     if (!ZEK_CHECK_SUCCESS(list->Item(index, linked.Out())) || !ZEK_CHECK_POINTER(linked)) continue;
-    AppendPosition(linked, exported, unexported, positions);
+    AppendPositionOf(linked, exported, unexported, positions);
   }
   return S_OK;
 }
@@ -90,7 +91,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAssociated(ZEKBaseUnknown* object, c
   }
   ZEKRawCollint positions;
   for (const auto& component : ItemsOf(components)) {
-    AppendPosition(component, annotations, Unexported::Ignore, positions);
+    AppendPositionOf(component, annotations, Unexported::Ignore, positions);
   }
   text += JoinNumbers(positions, Blanks::AfterEach);
   return S_OK;
@@ -140,7 +141,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractPointingANX(ZEKBaseUnknown* object, 
     basic_dimension->GetAssociatedANXs(list.Out());
   }
   if (!list) return E_FAIL;
-  for (const auto& linked : ItemsOf(list)) AppendPosition(linked, exported, Unexported::Ignore, positions);
+  for (const auto& linked : ItemsOf(list)) AppendPositionOf(linked, exported, Unexported::Ignore, positions);
   return S_OK;
 }
 
@@ -149,7 +150,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractExtCG(ZEKBaseUnknown* object, const 
   ZEK_REQUIRE_POINTER(object);
   const ZEKINOLDatumSimple_var datum{object};
   ZEKListValZEKBaseUnknown_var linked;
-  if (datum && SUCCEEDED(datum->GetExtCG(linked))) AppendPositions(linked, geometries, positions);
+  if (datum && SUCCEEDED(datum->GetExtCG(linked))) AppendPositionsOf(linked, geometries, positions);
   return S_OK;
 }
 
@@ -161,7 +162,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractComplementaryFeatures(const ZEKBaseU
   const ZEKINOLPrincipalFeature_var principal{annotation};
   ZEKListValZEKBaseUnknown_var features;
   if (principal && SUCCEEDED(principal->GetComplementaryFeatures(features))) {
-    AppendPositions(features, annotations, positions);
+    AppendPositionsOf(features, annotations, positions);
   }
   return S_OK;
 }

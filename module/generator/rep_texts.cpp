@@ -48,6 +48,7 @@ ZEKUnicodeString ZEKANXLightServicesAdapt::RepText(const RepList& reps, int posi
 HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKBaseUnknown_var& object, ZEKNOLVisuMngrMode mode,
                                                            Text& text, Text& alternative_text) {
   ZEK_REQUIRE_HANDLE(object);
+  ZEK_REQUIRE_POINTER(visu_manager_);
   const VisualisationScope visualisation(*visu_manager_, mode);
   ZEK_REQUIRE_SUCCESS(visualisation.Result());
   Ref<ZEKRep> rep;
@@ -61,6 +62,7 @@ HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKBaseUnknown_
 HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKListValZEKBaseUnknown_var& objects,
                                                            ZEKNOLVisuMngrMode mode, Text& text,
                                                            Text& alternative_text) {
+  ZEK_REQUIRE_POINTER(visu_manager_);
   ZEK_REQUIRE(!objects.IsEmpty());
   const VisualisationScope visualisation(*visu_manager_, mode);
   ZEK_REQUIRE_SUCCESS(visualisation.Result());

@@ -19,6 +19,7 @@ int FormatFor(const ZEKBoolean* links_as_xml_ids) {
   return ZEKIsEnvSet(kW6Switch) ? kW6Format : kW43Format;
 }
 
+/// Leaves the document empty when no set got through; E_UNEXPECTED only without the component.
 HRESULT WriteSets(ZEKIANXList* sets, int format, ZEKUnicodeString& last_document) {
   ZEKIANXSAXReadWriteServices_var sax;
   ZEK_REQUIRE_SUCCESS(ZEKInstantiateComponent(kComponent, sax));
@@ -29,7 +30,7 @@ HRESULT WriteSets(ZEKIANXList* sets, int format, ZEKUnicodeString& last_document
       last_document = std::move(document);
     }
   }
-  return last_document.IsEmpty() ? E_UNEXPECTED : S_OK;
+  return S_OK;
 }
 
 /// S_FALSE when no set could be dumped.
@@ -52,11 +53,13 @@ HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids
   const bool hands_out = ZEKIsEnvSet(kW43Switch) || ZEKIsEnvSet(kW6Switch);
   ZEKUnicodeString document;
   if (hands_out) ZEK_RETURN_IF_FAILED(WriteSets(sets, format, document));
+  // The dump is most wanted when no set could be streamed, so it does not wait for a stream.
   const char* path = ZEKGetEnv(kDumpSwitch);
   const HRESULT dumped = path != nullptr ? DumpSets(sets, format, path) : S_FALSE;
   if (FAILED(dumped)) return dumped;
   // Beside a stream the dump is only a diagnostic, and must not cost the caller the model.
   if (!hands_out) return dumped == S_OK ? S_OK : E_UNEXPECTED;
+  if (document.IsEmpty()) return E_UNEXPECTED;
   ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
   return S_OK;
 }

@@ -81,7 +81,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
 
   void WriteSubstitute() {
     const Texts values{
-        LightMessage("TechAttrSetName") + u".1", u"ISO", u"0", u"1", last_uuid_, kNoValue, u"0", u"0", u"ISO"};
+        LightMessage("TechAttrSetName") + u".1", u"ISO", u"0", u"1", last_uuid_, kMissingText, u"0", u"0", u"ISO"};
     ZEKIDOMNode_var element;
     document_.CreateANXSetNewNode(root_, values, {}, {}, {}, {}, element, {}, {}, 0);
   }
@@ -137,6 +137,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
     if (!size.rep) return S_OK;
     ZEK_REQUIRE_SUCCESS(generator_.BufferizeRep(size.rep, size.rep_text, run_.target_release));
     if (!IsTessRepRequired(run_.target_release)) return S_OK;
+    ZEK_REQUIRE_POINTER(generator_.visu_manager_);
     if (const Ref<ZEKRep> texts = generator_.visu_manager_->BuildAlternativeTextRep(size.rep)) {
       ZEK_REQUIRE_SUCCESS(generator_.BufferizeRep(texts, size.alternative_text, run_.target_release));
     }
@@ -148,7 +149,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
   ZEKANXLightUtil& document_;
   const GenerationRun& run_;
   const ZEKIDOMNode_var& root_;
-  Text last_uuid_ = kNoValue;  ///< a substitute takes over the identifier of the set it stands in for
+  Text last_uuid_ = kMissingText;  ///< a substitute takes over the identifier of the set it stands in for
 };
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotationSet(const GenerationRun& run, ZEKIANXList* sets,

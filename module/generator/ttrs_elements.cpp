@@ -154,7 +154,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     ZEKBaseUnknown_var geometry;
     element->GetGeometry(geometry);
     if (Answers<ZEKINOLGeometry>(geometry)) {
-      AppendPosition(surfaces.geometries, GeometryPosition(geometry, run_.objects.geometries));
+      AppendPositionText(surfaces.geometries, GeometryPosition(geometry, run_.objects.geometries));
     } else if (generator_.product_set_) {
       AddProductSetLink(*generator_.product_set_, element, surfaces);
     } else if (const Texts* paths = PathsOf(element, geometry)) {

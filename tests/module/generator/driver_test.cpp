@@ -1,4 +1,5 @@
 #include "module/generator/light_services.h"
+#include "platform/foundation/file.h"
 #include "suite/services/components.h"
 #include "suite/services/thumbnail_switch.h"
 #include "tests/module/generator/written_model.h"
@@ -261,6 +262,26 @@ TEST(SaxRoad, FailsWithoutItsComponentOrWhenNoSetGetsThrough) {
     EXPECT_TRUE(run.HandedNothingOut());
     EXPECT_EQ(log.Count("BOOL IS FALSE"), 2);
   }
+}
+
+/// Dumps each set as its name, but streams none.
+struct DumpingOnly : Object<ZEKIANXSAXReadWriteServices> {
+  HRESULT DumpStream(ZEKBaseUnknown* set, int*, const ZEKUnicodeString& path, int) override {
+    return ZEKWriteFile(path, "ab", ZEKIAlias_var(set)->GetAlias().ToUtf8());
+  }
+};
+
+TEST(SaxRoad, DumpsTheSetsAlthoughNoneCouldBeStreamed) {
+  const ScratchFile file;
+  const ScopedEnv road("ZEK_NOL_SAX_STREAM_W43");
+  const ScopedEnv dump("ZEK_NOL_SAX_STREAM_DUMP", file.Path().c_str());
+  const ScopedComponent dumping("ZEKEANXSAXReadWriteServices", CreateInstanceOf<DumpingOnly>);
+  const LogCapture log;
+  Generation run;
+  EXPECT_EQ(run.Run({Plate("A"), Plate("B")}), E_UNEXPECTED);
+  EXPECT_TRUE(run.HandedNothingOut());
+  EXPECT_EQ(file.Content(), "AB");
+  EXPECT_EQ(log.Count("BOOL IS FALSE"), 2);
 }
 
 TEST(DoubleText, DropsTheNoiseAroundZero) {

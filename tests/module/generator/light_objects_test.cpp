@@ -194,6 +194,30 @@ TEST(LightAnnotation, FindsTheSpecialTextsThatPointToIt) {
   EXPECT_FALSE(texts);
 }
 
+/// A light annotation alone in its set, whose list of members was made beforehand.
+struct Unpointed : Object<ZEKIANX, ZEKIANXLight> {
+  struct Set : Object<ZEKINOLSet, ZEKIANXSet> {
+    ZEKIANXList_var members = NewList<ZEKIANXList>();
+    HRESULT GetComponents(ZEKIANXList** list, int) override { return GiveInterface(members, list); }
+  };
+  Ref<Set> set = Make<Set>();
+
+  HRESULT GetIndex(int* index) override { return Give(1, index); }
+  HRESULT GetSet(ZEKIANXSet** output) override { return GiveInterface(set, output); }
+};
+
+TEST(LightAnnotation, FindsNoSpecialTextsWhenNoListCanBeMadeForThem) {
+  const ZEKIANX_var annotation(Make<Unpointed>());
+  const auto generator = CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase");
+  ZEKIANXList_var given = NewList<ZEKIANXList>();
+  const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
+  ZEKIANXList_var created;
+  EXPECT_EQ(generator->GetPointingSpecialText(annotation, created.Out()), E_FAIL);
+  EXPECT_FALSE(created);
+  EXPECT_EQ(generator->GetPointingSpecialText(annotation, given.InOut()), S_OK);
+  EXPECT_EQ(CountOf(given), 0U);
+}
+
 class StoredReps : public testing::Test {
  protected:
   StoredReps() { SetLightSetHost(set, {.graphics = graphics}); }

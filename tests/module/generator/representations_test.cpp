@@ -1,5 +1,6 @@
 // Which objects are collected, with which representations, and how those become text.
 #include <array>
+#include <functional>
 
 #include "suite/services/visu_manager.h"
 #include "tests/module/generator/written_model.h"
@@ -23,6 +24,25 @@ std::string NamesIn(const ZEKRawCollPV& objects) {
   return names;
 }
 
+/// The outputs of a collection, empty until it runs.
+struct Collected {
+  Collected() {
+    for (std::size_t i = 0; i < to.size(); ++i) to[i] = &reps[i];
+  }
+
+  template <class Generator>
+  HRESULT Grab(Generator& generator, ZEKIANXList* sets) {
+    return generator.GrabListOfRVMReps(sets, &to[0], &to[1], &to[2], &to[3], &to[4], &to[5], &to[6], &to[7], &to[8],
+                                       &to[9], objects[0], objects[1], objects[2], objects[3], objects[4], flags,
+                                       objects[5], nullptr);
+  }
+
+  std::array<list<ZEKRep>, 10> reps;
+  std::array<list<ZEKRep>*, 10> to{};
+  std::array<ZEKRawCollPV, 6> objects;
+  ZEKListValZEKBoolean flags;
+};
+
 TEST(Collection, HandsOutObjectsWithTheListsThatLineUpWithThem) {
   auto set = Build({
       .annotations = {{.name = "Note",
@@ -40,21 +60,14 @@ TEST(Collection, HandsOutObjectsWithTheListsThatLineUpWithThem) {
       .captures = {{.name = "Overview", .active_view = "Cut", .clipping_plane = true, .rep = Label("O")}},
       .attributes = {{.name = "Coating"}},
   });
-  std::array<list<ZEKRep>, 10> reps;
-  std::array<list<ZEKRep>*, 10> to{};
-  for (std::size_t i = 0; i < to.size(); ++i) to[i] = &reps[i];
-  std::array<ZEKRawCollPV, 6> objects;
+  Collected collected;
+  auto& [reps, to, objects, flags] = collected;
   objects[2].Append(exact::Find(set, "Known").Detach());
-  ZEKListValZEKBoolean flags;
-  const auto grab = [&](ZEKIANXList* sets) {
-    return CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase")
-        ->GrabListOfRVMReps(sets, &to[0], &to[1], &to[2], &to[3], &to[4], &to[5], &to[6], &to[7], &to[8], &to[9],
-                            objects[0], objects[1], objects[2], objects[3], objects[4], flags, objects[5], nullptr);
-  };
-  EXPECT_EQ(grab(nullptr), E_FAIL);
-  ASSERT_EQ(grab(ListOf<ZEKIANXList>({set})), S_OK);
+  const auto generator = CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase");
+  EXPECT_EQ(collected.Grab(*generator, nullptr), E_FAIL);
+  ASSERT_EQ(collected.Grab(*generator, ListOf<ZEKIANXList>({set})), S_OK);
   to[9] = nullptr;
-  EXPECT_EQ(grab(ListOf<ZEKIANXList>({set})), E_FAIL);
+  EXPECT_EQ(collected.Grab(*generator, ListOf<ZEKIANXList>({set})), E_FAIL);
   set.Reset();
 
   std::vector<std::string> drawn;
@@ -224,6 +237,39 @@ TEST(VisualisationManager, IsClearedOnEveryExit) {
   EXPECT_EQ(log.Count("BOOL IS FALSE"), 3);
   EXPECT_EQ(Generation().Run(generator, {set}), S_OK);
   EXPECT_FALSE(generator.IsVisualising());
+}
+
+TEST(VisualisationManager, IsReportedMissingByWhatNeedsIt) {
+  struct WithoutVisualisation : Generator {
+    WithoutVisualisation() { visu_manager_.Reset(); }
+  } generator;
+  const auto set = Build({.annotations = {{.name = "Plain", .rep = Label("P")}}});
+  const ZEKBaseUnknown_var plain = exact::Find(set, "Plain");
+  constexpr auto kMode = ZEKNOLVisuMngrMode::Document;
+  Generation generation;
+  Collected collected;
+  ZEKUnicodeString text = "old";
+  const struct {
+    const char* operation;
+    std::function<HRESULT()> call;
+    HRESULT result;
+  } kCases[] = {
+      {"generation", [&] { return generation.Run(generator, {set}); }, E_UNEXPECTED},
+      {"collection", [&] { return collected.Grab(generator, ListOf<ZEKIANXList>({set})); }, E_FAIL},
+      {"one object", [&] { return generator.VisualizeAndBufferizeRep(plain, kMode, text, text); }, E_UNEXPECTED},
+      {"group",
+       [&] { return generator.VisualizeAndBufferizeRep(ZEKListValZEKBaseUnknown_var{plain}, kMode, text, text); },
+       E_UNEXPECTED},
+  };
+  for (const auto& row : kCases) {
+    const LogCapture log;
+    EXPECT_EQ(row.call(), row.result) << row.operation;
+    EXPECT_EQ(log.Count("ON POINTER :  ["), 1) << row.operation;
+  }
+  EXPECT_TRUE(generation.HandedNothingOut());
+  for (const list<ZEKRep>& reps : collected.reps) EXPECT_TRUE(reps.empty());
+  for (const ZEKRawCollPV& objects : collected.objects) EXPECT_TRUE(objects.IsEmpty());
+  EXPECT_EQ(text, "old");
 }
 
 TEST(ThumbnailText, IsWrittenForTheImagesThatExist) {
