@@ -63,8 +63,10 @@ HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
 /// Two modifiers are only valid on an annotation whose string holds their values. The modifier is an entry of one of
 /// the lists above, so its address tells which it is.
 bool HasValuesFor(const IID* modifier, ZEKBaseUnknown* object) {
-  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID) return PatternFlagOf(object) == PatternFlag::kUnitBasis;
-  if (modifier == &ZEKIANXDimensionPattern::kIID) return PatternFlagOf(object) == PatternFlag::kPattern;
+  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID)
+    return MakeExtensionAndReadPatternFlag(object) == PatternFlag::kUnitBasis;
+  if (modifier == &ZEKIANXDimensionPattern::kIID)
+    return MakeExtensionAndReadPatternFlag(object) == PatternFlag::kPattern;
   return true;
 }
 
