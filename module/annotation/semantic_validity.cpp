@@ -1,6 +1,8 @@
 // Turns the type code of a light object into its type and family, and lists the modifiers that make sense for it.
+// The conditions of light annotations take the same answers from here.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +23,11 @@ template <class... Interfaces>
 constexpr const IID* kIIDsOf[] = {&Interfaces::kIID...};
 
 using Modifiers = std::span<const IID* const>;
+
+/// The entries of a list of valid interfaces.
+constexpr int kTypeEntry = 0;
+constexpr int kFamilyEntry = 1;
+constexpr int kFirstModifier = 2;
 
 constexpr Modifiers kOfRelatedTolerance =
     kIIDsOf<ZEKIANXAssociatedRefFrame, ZEKIANXToleranceZone, ZEKIANXFreeState, ZEKIANXToleranceUnitBasisValue,
@@ -54,6 +61,7 @@ std::optional<Modifiers> ModifiersOf(const Classification& kind) {
   return std::nullopt;
 }
 
+/// The mapping gives both interfaces or neither.
 HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
   unsigned short code = 0;
   light.GetType(&code);
@@ -63,11 +71,44 @@ HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
 /// Two modifiers are only valid on an annotation whose string holds their values. The modifier is an entry of one of
 /// the lists above, so its address tells which it is.
 bool HasValuesFor(const IID* modifier, ZEKBaseUnknown* object) {
-  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID)
+  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID) {
     return MakeExtensionAndReadPatternFlag(object) == PatternFlag::kUnitBasis;
-  if (modifier == &ZEKIANXDimensionPattern::kIID)
+  }
+  if (modifier == &ZEKIANXDimensionPattern::kIID) {
     return MakeExtensionAndReadPatternFlag(object) == PatternFlag::kPattern;
+  }
   return true;
+}
+
+/// The modifiers that make sense on a light object, in the order of its kind's list.
+class ValidModifiers {
+ public:
+  ValidModifiers(ZEKBaseUnknown* object, Modifiers listed) {
+    for (const IID* modifier : listed) {
+      if (HasValuesFor(modifier, object)) entries_[count_++] = modifier;
+    }
+  }
+
+  Modifiers All() const { return {entries_.data(), count_}; }
+
+ private:
+  static constexpr std::size_t kLongestList =
+      std::max({kOfRelatedTolerance.size(), kOfFormTolerance.size(), kOfDimension.size(), kOfDatumTarget.size(),
+                kOfDatum.size(), kOfExtendedCylinder.size(), kOfNonSemanticDimension.size()});
+  std::array<const IID*, kLongestList> entries_{};
+  std::size_t count_ = 0;
+};
+
+/// Nothing for an object that has no list of modifiers, not even an empty one.
+std::optional<ValidModifiers> ValidModifiersOf(ZEKBaseUnknown* object, const Classification& kind) {
+  const std::optional<Modifiers> listed = ModifiersOf(kind);
+  if (!listed) return std::nullopt;
+  return ValidModifiers(object, *listed);
+}
+
+/// A light annotation's own light interface; empty for any other object.
+ZEKIANXLight_var LightAnnotation(ZEKBaseUnknown* object) {
+  return Answers<ZEKIANXLightAnnotation>(object) ? ZEKIANXLight_var(object) : ZEKIANXLight_var();
 }
 
 class ZEKEANXSemanticValidityLight : public CodeExtension {
@@ -90,15 +131,15 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
     if (count == nullptr || interfaces == nullptr || !light) return E_FAIL;
     Classification kind;
     Classify(*light, kind);
-    const std::optional<Modifiers> modifiers = ModifiersOf(kind);
+    const std::optional<ValidModifiers> modifiers = ValidModifiersOf(GetImpl(), kind);
     if (!modifiers) return E_FAIL;
 
-    auto valid = std::make_unique_for_overwrite<const IID*[]>(2 + modifiers->size());
-    valid[0] = kind.type;
-    valid[1] = kind.family;
-    const auto* end = std::copy_if(modifiers->begin(), modifiers->end(), valid.get() + 2,
-                                   [this](const IID* modifier) { return HasValuesFor(modifier, GetImpl()); });
-    *count = static_cast<int>(end - valid.get());
+    const Modifiers all = modifiers->All();
+    auto valid = std::make_unique_for_overwrite<const IID*[]>(kFirstModifier + all.size());
+    valid[kTypeEntry] = kind.type;
+    valid[kFamilyEntry] = kind.family;
+    std::copy(all.begin(), all.end(), valid.get() + kFirstModifier);
+    *count = static_cast<int>(kFirstModifier + all.size());
     *interfaces = valid.release();
     return S_OK;
   }
@@ -125,19 +166,34 @@ struct Validity : Tie<ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight> {
 
 }  // namespace
 
-std::optional<Classification> ClassifyLightAnnotation(ZEKBaseUnknown* object) {
-  const ZEKIANXLight_var light{object};
-  if (!light || !Answers<ZEKIANXLightAnnotation>(object)) return std::nullopt;
+Classification ClassificationOf(ZEKBaseUnknown* object) {
   Classification kind;
-  Classify(*light, kind);
-  return kind;
+  if (const ZEKIANXLight_var light = LightAnnotation(object)) {
+    Classify(*light, kind);
+    return kind;
+  }
+  if (const ZEKIANXSemanticValidity_var validity{object}) {
+    validity->GetSuperType(&kind.family);
+    validity->GetType(&kind.type);
+  }
+  return kind.type != nullptr && kind.family != nullptr ? kind : Classification{};
 }
 
-bool IsValidModifier(const IID& iid, ZEKBaseUnknown* light_annotation, const Classification& kind) {
-  for (const IID* modifier : ModifiersOf(kind).value_or(Modifiers())) {
-    if (*modifier == iid) return HasValuesFor(modifier, light_annotation);
+bool IsValidModifier(ZEKBaseUnknown* object, const IID& iid) {
+  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
+  if (const ZEKIANXLight_var light = LightAnnotation(object)) {
+    Classification kind;
+    Classify(*light, kind);
+    const std::optional<ValidModifiers> modifiers = ValidModifiersOf(object, kind);
+    return modifiers && std::ranges::any_of(modifiers->All(), is_asked);
   }
-  return false;
+
+  const ZEKIANXSemanticValidity_var validity{object};
+  int count = 0;
+  const IID** handed_out = nullptr;
+  if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return false;
+  const std::unique_ptr<const IID* []> valid { handed_out };
+  return count > kFirstModifier && std::any_of(handed_out + kFirstModifier, handed_out + count, is_asked);
 }
 
 ZEK_EXPORT_TIE(ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight, Validity)
