@@ -72,6 +72,8 @@ pugi::xml_node Tree::AppendElement(pugi::xml_node parent, const char* name, std:
 
 pugi::xml_node Tree::AppendText(pugi::xml_node parent, std::u16string_view text) {
   const std::string_view allowed = ToAllowedUtf8(text, utf8_);
+  // A reader would find no text there.
+  if (allowed.empty()) return {};
   expected_length_ += text.size();
   pugi::xml_node node = parent.append_child(pugi::node_pcdata);
   node.set_value(allowed.data(), allowed.size());

@@ -23,7 +23,7 @@ ZEKXmlWriter ZEKXmlWriter::Attribute(ZEKXmlName name, std::u16string_view value)
 }
 
 ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
-  if (!text.empty()) tree_->AppendText(NodeAt(node_), text);
+  tree_->AppendText(NodeAt(node_), text);
   return *this;
 }
 

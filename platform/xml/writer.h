@@ -44,7 +44,7 @@ class ZEK_PLATFORM_API ZEKXmlWriter {
   ZEKXmlWriter Child(ZEKXmlName name) const;
   /// Adds, after the others, an attribute that the element does not have yet.
   ZEKXmlWriter Attribute(ZEKXmlName name, std::u16string_view value) const;
-  /// Appends a text node; an empty text adds nothing.
+  /// Appends a text node; a text that is empty once its forbidden characters are dropped adds nothing.
   ZEKXmlWriter Text(std::u16string_view text) const;
 
   /// A handle on the element, which keeps the document alive.

@@ -95,6 +95,18 @@ TEST_F(Xml, RefusesChangesThatWouldBreakTheDocument) {
   EXPECT_EQ(Body(), "<r/>");
 }
 
+TEST_F(Xml, NoRoadAddsAnEmptyText) {
+  for (const ZEKUnicodeString text : {u"", u"\1\xFFFE"}) {
+    ZEKIDOMText_var node;
+    EXPECT_EQ(document_->createTextNode(text, node), S_FALSE);
+    EXPECT_FALSE(node);
+    ZEKXmlWriter(document_, root_).Text(text.View());
+  }
+  ZEKIDOMNode_var child;
+  EXPECT_EQ(root_->getFirstChild(child), S_FALSE);
+  EXPECT_EQ(Body(), "<r/>");
+}
+
 TEST_F(Xml, EscapesMarkupAndDropsForbiddenCharacters) {
   const std::u16string value = u"<&>\"'\t\n\r\0\1\x1F\xFFFE\xFFFF\xDC00\xD800é\U0001F529"s;
   ZEKXmlWriter(document_, root_).Attribute("a", value).Text(value);
