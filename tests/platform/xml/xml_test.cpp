@@ -95,6 +95,21 @@ TEST_F(Xml, RefusesChangesThatWouldBreakTheDocument) {
   EXPECT_EQ(Body(), "<r/>");
 }
 
+TEST_F(Xml, TheWriteCursorRefusesARepeatedAttributeAndAddsNothingAfterIt) {
+  const ZEKXmlWriter root(document_, root_);
+  const LogCapture log;
+  const ZEKXmlWriter refused = root.Attribute("a", u"1").Attribute("a", u"2");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Attribute("b", u"3").Child("c").Text(u"t").Result(), E_INVALIDARG);
+  EXPECT_FALSE(refused.Node());
+  EXPECT_EQ(log.Count("The attribute a is repeated in the element r"), 1);
+  EXPECT_EQ(Body(), R"(<r a="1"/>)");
+
+  EXPECT_EQ(root.Result(), S_OK);
+  EXPECT_EQ(ZEKXmlWriter(document_, document_).Result(), E_FAIL);
+}
+
 TEST_F(Xml, NoRoadAddsAnEmptyText) {
   for (const ZEKUnicodeString text : {u"", u"\1\xFFFE"}) {
     ZEKIDOMText_var node;
