@@ -2,7 +2,6 @@
 // The conditions of light annotations take the same answers from here.
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -80,23 +79,28 @@ bool HasValuesFor(const IID* modifier, ZEKBaseUnknown* object) {
   return true;
 }
 
-/// The modifiers that make sense on a light object, in the order of its kind's list.
+/// The modifiers that make sense on a light object: those of its kind's list that it has values for.
 class ValidModifiers {
  public:
-  ValidModifiers(ZEKBaseUnknown* object, Modifiers listed) {
-    for (const IID* modifier : listed) {
-      if (HasValuesFor(modifier, object)) entries_[count_++] = modifier;
-    }
+  ValidModifiers(ZEKBaseUnknown* object, Modifiers listed) : object_(object), listed_(listed) {}
+
+  bool Contains(const IID& iid) const {
+    const auto found =
+        std::find_if(listed_.begin(), listed_.end(), [&iid](const IID* listed) { return *listed == iid; });
+    return found != listed_.end() && IsValid(*found);
+  }
+  /// There are at most as many as the list has.
+  std::size_t Most() const { return listed_.size(); }
+  /// Copies them in order, and answers the end of the copy.
+  const IID** CopyTo(const IID** output) const {
+    return std::copy_if(listed_.begin(), listed_.end(), output, [this](const IID* listed) { return IsValid(listed); });
   }
 
-  Modifiers All() const { return {entries_.data(), count_}; }
-
  private:
-  static constexpr std::size_t kLongestList =
-      std::max({kOfRelatedTolerance.size(), kOfFormTolerance.size(), kOfDimension.size(), kOfDatumTarget.size(),
-                kOfDatum.size(), kOfExtendedCylinder.size(), kOfNonSemanticDimension.size()});
-  std::array<const IID*, kLongestList> entries_{};
-  std::size_t count_ = 0;
+  bool IsValid(const IID* listed) const { return HasValuesFor(listed, object_); }
+
+  ZEKBaseUnknown* object_;
+  Modifiers listed_;
 };
 
 /// Nothing for an object that has no list of modifiers, not even an empty one.
@@ -134,12 +138,10 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
     const std::optional<ValidModifiers> modifiers = ValidModifiersOf(GetImpl(), kind);
     if (!modifiers) return E_FAIL;
 
-    const Modifiers all = modifiers->All();
-    auto valid = std::make_unique_for_overwrite<const IID*[]>(kFirstModifier + all.size());
+    auto valid = std::make_unique_for_overwrite<const IID*[]>(kFirstModifier + modifiers->Most());
     valid[kTypeEntry] = kind.type;
     valid[kFamilyEntry] = kind.family;
-    std::copy(all.begin(), all.end(), valid.get() + kFirstModifier);
-    *count = static_cast<int>(kFirstModifier + all.size());
+    *count = static_cast<int>(modifiers->CopyTo(valid.get() + kFirstModifier) - valid.get());
     *interfaces = valid.release();
     return S_OK;
   }
@@ -180,12 +182,11 @@ Classification ClassificationOf(ZEKBaseUnknown* object) {
 }
 
 bool IsValidModifier(ZEKBaseUnknown* object, const IID& iid) {
-  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
   if (const ZEKIANXLight_var light = LightAnnotation(object)) {
     Classification kind;
     Classify(*light, kind);
     const std::optional<ValidModifiers> modifiers = ValidModifiersOf(object, kind);
-    return modifiers && std::ranges::any_of(modifiers->All(), is_asked);
+    return modifiers && modifiers->Contains(iid);
   }
 
   const ZEKIANXSemanticValidity_var validity{object};
@@ -193,6 +194,7 @@ bool IsValidModifier(ZEKBaseUnknown* object, const IID& iid) {
   const IID** handed_out = nullptr;
   if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return false;
   const std::unique_ptr<const IID* []> valid { handed_out };
+  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
   return count > kFirstModifier && std::any_of(handed_out + kFirstModifier, handed_out + count, is_asked);
 }
 
