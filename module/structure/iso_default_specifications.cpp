@@ -131,9 +131,8 @@ HRESULT ISODefaults::GetSizeOperatorForSubType(const ZEKUnicodeString& sub_type,
           ZEK_CHECK_SUCCESS(wants_linear ? services.StringToLinearSizeOperator(parameters, linear)
                                          : services.StringToAngularSizeOperator(parameters, angular));
         }
-        const bool both_found =
-            linear != ZEKANXLinearSizeOperatorISO::None && angular != ZEKANXAngularSizeOperatorISO::None;
-        return both_found ? Walk::Stop : Walk::On;
+        // Only one kind is asked for, so the walk goes through every entry and the last conversion stands.
+        return Walk::On;
       }));
   return kISODefaultSpecSuccess;
 }
