@@ -13,7 +13,7 @@ ZEKEANXLightModelItf::ZEKEANXLightModelItf(ZEKObject* annotation, const Attribut
   }
 }
 
-int PatternFlagOf(ZEKBaseUnknown* light_object) {
+int MakeExtensionAndReadPatternFlag(ZEKBaseUnknown* light_object) {
   int flag = PatternFlag::kNeither;
   if (const ZEKIANXLightAnnotation_var data{light_object}) {
     ExtensionOf<ZEKEANXLightModelItf>(*static_cast<ZEKObject*>(light_object->GetImpl()));

@@ -32,8 +32,9 @@ class ZEKEANXLightModelItf : public DataExtension<> {
   AttributeFields fields_;
 };
 
-/// The pattern flag as the attribute string implies it, whatever the object was asked before.
-int PatternFlagOf(ZEKBaseUnknown* light_object);
+/// Makes the annotation's extension unless it has one, so that its pattern flag is the one that the attribute string
+/// implies whatever the object was asked before, and reads that flag; `PatternFlag::kNeither` for any other object.
+int MakeExtensionAndReadPatternFlag(ZEKBaseUnknown* light_object);
 
 /// The base of what a binding of the extension answers.
 template <class Interface>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/object/base_unknown.h"
 
 /// Whether an identifier, which may be null, is that of one of the interfaces.
@@ -10,7 +8,7 @@ constexpr bool IsOneOf(const IID* iid) {
   return iid != nullptr && ((*iid == Interfaces::kIID) || ...);
 }
 
-/// The type and family interfaces of an object; null when its type code maps to nothing.
+/// The type and family interfaces of an object; both null unless both are known.
 struct Classification {
   const IID* type = nullptr;
   const IID* family = nullptr;
@@ -25,9 +23,10 @@ struct Classification {
   }
 };
 
-// Every query of a light annotation asks for its classification. These two say what its `ZEKIANXSemanticValidity`
-// would, without making a binding and a list each time.
+// What the `ZEKIANXSemanticValidity` of an object says. Every query of a light annotation asks for it, so a light
+// annotation's answer is made here, by the very code that its extension answers with, without a binding and a list
+// each time; any other object is asked.
 
-/// Nothing for any other object.
-std::optional<Classification> ClassifyLightAnnotation(ZEKBaseUnknown* object);
-bool IsValidModifier(const IID& iid, ZEKBaseUnknown* light_annotation, const Classification& kind);
+Classification ClassificationOf(ZEKBaseUnknown* object);
+/// Whether the interface is one of the object's valid modifiers; its type and family are none.
+bool IsValidModifier(ZEKBaseUnknown* object, const IID& iid);

@@ -1,9 +1,6 @@
 // The module binds every annotation interface to every light annotation. These functions, which the suite's dictionary
 // data attaches by name, decide which of them one annotation really offers. Each answers 1 or 0.
 
-#include <algorithm>
-#include <memory>
-
 #include "interfaces/annotation.h"
 #include "interfaces/datum.h"
 #include "interfaces/dimension.h"
@@ -17,30 +14,8 @@ namespace {
 
 ZEK_ASSERTIONS_OF(ZEKANXLightCondBehavior)
 
-/// Both identifiers, or neither.
-Classification Classify(ZEKBaseUnknown* object) {
-  if (const auto known = ClassifyLightAnnotation(object)) return *known;
-  Classification kind;
-  if (const ZEKIANXSemanticValidity_var validity{object}) {
-    validity->GetSuperType(&kind.family);
-    validity->GetType(&kind.type);
-  }
-  return kind.type != nullptr && kind.family != nullptr ? kind : Classification{};
-}
-
-/// The first two valid interfaces are the type and the family, and no modifiers.
-bool ListsModifier(ZEKBaseUnknown* object, const IID& iid) {
-  const ZEKIANXSemanticValidity_var validity{object};
-  int count = 0;
-  const IID** handed_out = nullptr;
-  if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return false;
-  const std::unique_ptr<const IID* []> valid { handed_out };
-  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
-  return count > 2 && std::any_of(handed_out + 2, handed_out + count, is_asked);
-}
-
 bool HasUnequallyDisposedZone(ZEKBaseUnknown* object) {
-  const Classification kind = Classify(object);
+  const Classification kind = ClassificationOf(object);
   if (!kind.IsOfFamily<ZEKIANXForm>() || !kind.IsOfType<ZEKIANXProfileOfAnyLine, ZEKIANXProfileOfASurface>()) {
     return false;
   }
@@ -55,20 +30,19 @@ extern "C" {
 
 /// The interface is one of the object's valid modifiers.
 ZEK_EXPORT int ZEKANXLightCondBehavior(ZEKBaseUnknown* object, const IID& iid) {
-  const auto known = ClassifyLightAnnotation(object);
-  if (!(known ? IsValidModifier(iid, object, *known) : ListsModifier(object, iid))) return 0;
+  if (!IsValidModifier(object, iid)) return 0;
   return iid != ZEKIANXShiftedProfileTolerance::kIID || HasUnequallyDisposedZone(object);
 }
 
 /// The object is a restricted area.
 ZEK_EXPORT int ZEKANXLightCondBehaviorForRA(ZEKBaseUnknown* object, const IID& /*iid*/) {
-  const Classification kind = Classify(object);
+  const Classification kind = ClassificationOf(object);
   return kind.IsOfFamily<ZEKIANXRestrictedArea>() || kind.IsOfType<ZEKIANXRestrictedArea>();
 }
 
 /// Auxiliary features are for geometric tolerances, and ISO size modifiers for dimensions.
 ZEK_EXPORT int ZEKANXLightCondBehaviorForANX(ZEKBaseUnknown* object, const IID& iid) {
-  const Classification kind = Classify(object);
+  const Classification kind = ClassificationOf(object);
   if (iid == ZEKIANXToleranceAuxFeatIndicator::kIID) {
     return kind.IsOfFamily<ZEKIANXForm, ZEKIANXOrientation, ZEKIANXRunOut, ZEKIANXPosition>();
   }
@@ -77,7 +51,7 @@ ZEK_EXPORT int ZEKANXLightCondBehaviorForANX(ZEKBaseUnknown* object, const IID& 
 
 /// The interface is the object's type or family.
 ZEK_EXPORT int ZEKANXLightCondType(ZEKBaseUnknown* object, const IID& iid) {
-  const Classification kind = Classify(object);
+  const Classification kind = ClassificationOf(object);
   return kind.type != nullptr && (iid == *kind.family || iid == *kind.type);
 }
 

@@ -1,4 +1,5 @@
 // Turns the type code of a light object into its type and family, and lists the modifiers that make sense for it.
+// The conditions of light annotations take the same answers from here.
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +22,11 @@ template <class... Interfaces>
 constexpr const IID* kIIDsOf[] = {&Interfaces::kIID...};
 
 using Modifiers = std::span<const IID* const>;
+
+/// The entries of a list of valid interfaces.
+constexpr int kTypeEntry = 0;
+constexpr int kFamilyEntry = 1;
+constexpr int kFirstModifier = 2;
 
 constexpr Modifiers kOfRelatedTolerance =
     kIIDsOf<ZEKIANXAssociatedRefFrame, ZEKIANXToleranceZone, ZEKIANXFreeState, ZEKIANXToleranceUnitBasisValue,
@@ -54,6 +60,7 @@ std::optional<Modifiers> ModifiersOf(const Classification& kind) {
   return std::nullopt;
 }
 
+/// The mapping gives both interfaces or neither.
 HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
   unsigned short code = 0;
   light.GetType(&code);
@@ -63,9 +70,49 @@ HRESULT Classify(ZEKIANXLight& light, Classification& kind) {
 /// Two modifiers are only valid on an annotation whose string holds their values. The modifier is an entry of one of
 /// the lists above, so its address tells which it is.
 bool HasValuesFor(const IID* modifier, ZEKBaseUnknown* object) {
-  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID) return PatternFlagOf(object) == PatternFlag::kUnitBasis;
-  if (modifier == &ZEKIANXDimensionPattern::kIID) return PatternFlagOf(object) == PatternFlag::kPattern;
+  if (modifier == &ZEKIANXToleranceUnitBasisValue::kIID) {
+    return MakeExtensionAndReadPatternFlag(object) == PatternFlag::kUnitBasis;
+  }
+  if (modifier == &ZEKIANXDimensionPattern::kIID) {
+    return MakeExtensionAndReadPatternFlag(object) == PatternFlag::kPattern;
+  }
   return true;
+}
+
+/// The modifiers that make sense on a light object: those of its kind's list that it has values for.
+class ValidModifiers {
+ public:
+  ValidModifiers(ZEKBaseUnknown* object, Modifiers listed) : object_(object), listed_(listed) {}
+
+  bool Contains(const IID& iid) const {
+    const auto found =
+        std::find_if(listed_.begin(), listed_.end(), [&iid](const IID* listed) { return *listed == iid; });
+    return found != listed_.end() && IsValid(*found);
+  }
+  /// There are at most as many as the list has.
+  std::size_t Most() const { return listed_.size(); }
+  /// Copies them in order, and answers the end of the copy.
+  const IID** CopyTo(const IID** output) const {
+    return std::copy_if(listed_.begin(), listed_.end(), output, [this](const IID* listed) { return IsValid(listed); });
+  }
+
+ private:
+  bool IsValid(const IID* listed) const { return HasValuesFor(listed, object_); }
+
+  ZEKBaseUnknown* object_;
+  Modifiers listed_;
+};
+
+/// Nothing for an object that has no list of modifiers, not even an empty one.
+std::optional<ValidModifiers> ValidModifiersOf(ZEKBaseUnknown* object, const Classification& kind) {
+  const std::optional<Modifiers> listed = ModifiersOf(kind);
+  if (!listed) return std::nullopt;
+  return ValidModifiers(object, *listed);
+}
+
+/// A light annotation's own light interface; empty for any other object.
+ZEKIANXLight_var LightAnnotation(ZEKBaseUnknown* object) {
+  return Answers<ZEKIANXLightAnnotation>(object) ? ZEKIANXLight_var(object) : ZEKIANXLight_var();
 }
 
 class ZEKEANXSemanticValidityLight : public CodeExtension {
@@ -88,15 +135,13 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
     if (count == nullptr || interfaces == nullptr || !light) return E_FAIL;
     Classification kind;
     Classify(*light, kind);
-    const std::optional<Modifiers> modifiers = ModifiersOf(kind);
+    const std::optional<ValidModifiers> modifiers = ValidModifiersOf(GetImpl(), kind);
     if (!modifiers) return E_FAIL;
 
-    auto valid = std::make_unique_for_overwrite<const IID*[]>(2 + modifiers->size());
-    valid[0] = kind.type;
-    valid[1] = kind.family;
-    const auto* end = std::copy_if(modifiers->begin(), modifiers->end(), valid.get() + 2,
-                                   [this](const IID* modifier) { return HasValuesFor(modifier, GetImpl()); });
-    *count = static_cast<int>(end - valid.get());
+    auto valid = std::make_unique_for_overwrite<const IID*[]>(kFirstModifier + modifiers->Most());
+    valid[kTypeEntry] = kind.type;
+    valid[kFamilyEntry] = kind.family;
+    *count = static_cast<int>(modifiers->CopyTo(valid.get() + kFirstModifier) - valid.get());
     *interfaces = valid.release();
     return S_OK;
   }
@@ -123,19 +168,34 @@ struct Validity : Tie<ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight> {
 
 }  // namespace
 
-std::optional<Classification> ClassifyLightAnnotation(ZEKBaseUnknown* object) {
-  const ZEKIANXLight_var light{object};
-  if (!light || !Answers<ZEKIANXLightAnnotation>(object)) return std::nullopt;
+Classification ClassificationOf(ZEKBaseUnknown* object) {
   Classification kind;
-  Classify(*light, kind);
-  return kind;
+  if (const ZEKIANXLight_var light = LightAnnotation(object)) {
+    Classify(*light, kind);
+    return kind;
+  }
+  if (const ZEKIANXSemanticValidity_var validity{object}) {
+    validity->GetSuperType(&kind.family);
+    validity->GetType(&kind.type);
+  }
+  return kind.type != nullptr && kind.family != nullptr ? kind : Classification{};
 }
 
-bool IsValidModifier(const IID& iid, ZEKBaseUnknown* light_annotation, const Classification& kind) {
-  for (const IID* modifier : ModifiersOf(kind).value_or(Modifiers())) {
-    if (*modifier == iid) return HasValuesFor(modifier, light_annotation);
+bool IsValidModifier(ZEKBaseUnknown* object, const IID& iid) {
+  if (const ZEKIANXLight_var light = LightAnnotation(object)) {
+    Classification kind;
+    Classify(*light, kind);
+    const std::optional<ValidModifiers> modifiers = ValidModifiersOf(object, kind);
+    return modifiers && modifiers->Contains(iid);
   }
-  return false;
+
+  const ZEKIANXSemanticValidity_var validity{object};
+  int count = 0;
+  const IID** handed_out = nullptr;
+  if (!validity || FAILED(validity->GetValidInterfaces(&count, &handed_out))) return false;
+  const std::unique_ptr<const IID* []> valid { handed_out };
+  const auto is_asked = [&iid](const IID* modifier) { return modifier != nullptr && *modifier == iid; };
+  return count > kFirstModifier && std::any_of(handed_out + kFirstModifier, handed_out + count, is_asked);
 }
 
 ZEK_EXPORT_TIE(ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight, Validity)

@@ -89,8 +89,10 @@ HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const T
 HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Text& text) {
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMText_var node;
-  if (FAILED(Abend(document_->createTextNode(text, node)))) return E_FAIL;
-  return Abend(parent->appendChild(node));
+  const HRESULT created = Abend(document_->createTextNode(text, node));
+  if (FAILED(created)) return E_FAIL;
+  // An empty text makes no node: there is nothing to append.
+  return node ? Abend(parent->appendChild(node)) : created;
 }
 
 HRESULT ZEKANXLightUtil::GenerateStream(Text* stream, bool indented) const {

@@ -37,6 +37,7 @@ class ZEK_MODULE_API ZEKANXLightUtil {
   HRESULT AddNodeAttr(const ZEKIDOMNode_var& node, const Text& name, const Text& value);
   /// E_UNEXPECTED without element, E_INVALIDARG for an illegal name.
   HRESULT SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value);
+  /// S_FALSE, adding nothing, for a text that is empty once the characters that XML 1.0 forbids are dropped.
   HRESULT CreateTextNode(const ZEKIDOMNode_var& parent, const Text& text);
 
   /// The document as text, compact or indented by two blanks. E_FAIL without output or document.

@@ -11,7 +11,7 @@ namespace {
 
 void AppendText(ZEKIDOMDocument& document, ZEKIDOMElement& element, const ZEKUnicodeString& text) {
   ZEKIDOMText_var node;
-  if (!text.IsEmpty() && SUCCEEDED(document.createTextNode(text, node))) element.appendChild(node);
+  if (document.createTextNode(text, node) == S_OK) element.appendChild(node);
 }
 
 /// A TTRS that exists only in the document, to carry a path. It has no identity, so its UUID is one blank.

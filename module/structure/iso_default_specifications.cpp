@@ -1,6 +1,7 @@
 #include "module/structure/iso_default_specifications.h"
 
 #include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
 #include "suite/kernel/default_spec.h"
 
 ZEK_ASSERTIONS_OF(ZEKEANXLightSetISODefaultSpecifications)
@@ -14,9 +15,23 @@ struct Entry {
   ZEKRep* rep = nullptr;
 };
 
-/// Calls `visit(entry, services)` for each entry of a type, in order.
+/// The entries that a getter reads: those of a type, or of a type and sub-type.
+struct Matching {
+  const char* type;
+  const char* sub_type = nullptr;
+
+  bool operator()(const Entry& entry) const {
+    return entry.type == type && (sub_type == nullptr || entry.sub_type == sub_type);
+  }
+};
+
+/// What a visit asks of the walk.
+enum class Walk { On, Stop };
+
+/// Calls `visit(entry, services)`, in order, for each readable entry that matches, with a new ISO service each, until
+/// a visit answers `Walk::Stop`.
 template <class Visit>
-HRESULT ForEachEntry(ZEKBaseUnknown* set, const ZEKUnicodeString& type, Visit visit) {
+HRESULT ForEachEntry(ZEKBaseUnknown* set, Matching matches, Visit visit) {
   const ZEKIANXLightDefaultSpecifications_var specifications{set};
   ZEK_REQUIRE_HANDLE(specifications);
   ZEKListValZEKBaseUnknown_var objects;
@@ -28,9 +43,10 @@ HRESULT ForEachEntry(ZEKBaseUnknown* set, const ZEKUnicodeString& type, Visit vi
     if (!ZEK_CHECK_POINTER(stored)) continue;
     if (!ZEK_CHECK_SUCCESS(stored->GetDefaultSpec(entry.type, entry.sub_type, entry.code, entry.value, &entry.rep)))
       continue;
-    if (entry.type != type) continue;
+    if (!matches(entry)) continue;
     ZEKIANXISOSpecServices_var services;
-    if (ZEK_CHECK_SUCCESS(ZEKInstantiateComponent("ZEKEANXISOSpecServices", services))) visit(entry, *services);
+    if (!ZEK_CHECK_SUCCESS(ZEKInstantiateComponent("ZEKEANXISOSpecServices", services))) continue;
+    if (visit(entry, *services) == Walk::Stop) break;
   }
   return kISODefaultSpecSuccess;
 }
@@ -38,10 +54,11 @@ HRESULT ForEachEntry(ZEKBaseUnknown* set, const ZEKUnicodeString& type, Visit vi
 /// Calls `visit(text)` for each feature filtering of a scope, in order.
 template <class Visit>
 HRESULT ForEachFiltering(ZEKBaseUnknown* set, ISODefaults::Scope wanted, Visit visit) {
-  return ForEachEntry(set, "ToleranceFeatureFiltering", [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
+  return ForEachEntry(set, {"ToleranceFeatureFiltering"}, [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
     auto scope = ISODefaults::Scope::None;
     if (ZEK_CHECK_SUCCESS(services.StringToFilteringScope(entry.sub_type, scope)) && scope == wanted)
       visit(entry.value);
+    return Walk::On;
   });
 }
 
@@ -87,7 +104,7 @@ ZEK_DEFINE_CLASS(ZEKEANXLightSetISODefaultSpecifications, ZEKBaseUnknown, "ZEKAN
 ISODefaults::ZEKEANXLightSetISODefaultSpecifications(ZEKObject* set) : Extension(set) {}
 ZEKEANXLightSetISODefaultSpecifications::~ZEKEANXLightSetISODefaultSpecifications() = default;
 
-ZEKBaseUnknown* ISODefaults::CreateItself() { return Make<ISODefaults>().Detach(); }
+ZEKBaseUnknown* ISODefaults::CreateItself() { return ZEKAllocate<ISODefaults>(ZEKAllocationKind::Extension); }
 
 HRESULT ISODefaults::GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const {
   ZEKANXAngularSizeOperatorISO unused{};
@@ -106,24 +123,26 @@ HRESULT ISODefaults::GetSizeOperatorForSubType(const ZEKUnicodeString& sub_type,
   const bool wants_linear = sub_type == "Linear";
   // The representation, not the entry's sub-type, tells the two kinds apart: one of the other kind has no parameters.
   ZEK_REQUIRE_SUCCESS(
-      ForEachEntry(GetImpl(), "SizeOperator", [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
+      ForEachEntry(GetImpl(), {"SizeOperator"}, [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
         ZEKListValZEKBaseUnknown_var parameters;
         int kind = wants_linear ? 0 : 1;
-        if (!ZEK_CHECK_SUCCESS(services.GetDefaultSpecRepParameters(entry.rep, parameters, kind))) return;
-        if (parameters.IsEmpty()) return;
-        ZEK_CHECK_SUCCESS(wants_linear ? services.StringToLinearSizeOperator(parameters, linear)
-                                       : services.StringToAngularSizeOperator(parameters, angular));
+        if (ZEK_CHECK_SUCCESS(services.GetDefaultSpecRepParameters(entry.rep, parameters, kind)) &&
+            !parameters.IsEmpty()) {
+          ZEK_CHECK_SUCCESS(wants_linear ? services.StringToLinearSizeOperator(parameters, linear)
+                                         : services.StringToAngularSizeOperator(parameters, angular));
+        }
+        // Only one kind is asked for, so the walk goes through every entry and the last conversion stands.
+        return Walk::On;
       }));
   return kISODefaultSpecSuccess;
 }
 
 HRESULT ISODefaults::GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const {
   symbol = ZEKANXISO1101CapitalizedSymb::None;
-  bool found = false;
-  return ForEachEntry(GetImpl(), "FormAssociation", [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
-    if (!found && entry.sub_type == "General")
-      found = ZEK_CHECK_SUCCESS(services.StringToISO1101Symbol(entry.value, symbol));
-  });
+  return ForEachEntry(
+      GetImpl(), {"FormAssociation", "General"}, [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
+        return ZEK_CHECK_SUCCESS(services.StringToISO1101Symbol(entry.value, symbol)) ? Walk::Stop : Walk::On;
+      });
 }
 
 HRESULT ISODefaults::GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const {

@@ -27,9 +27,9 @@ class ZEKEANXSetLight : public DataExtension<> {
   }
 
   HRESULT GetExtractionViews(ZEKIANXViewList** list) {
-    if (!OpenList(list, GivenList::Keep)) return E_FAIL;
     ZEKIANXViewList_var views;
-    GetSetViews(this, views.Out(), GivenList::Keep);
+    if (list == nullptr || FAILED(GetSetViews(this, views.Out(), GivenList::Refuse))) return E_FAIL;
+    if (!OpenList(list, GivenList::Keep)) return E_FAIL;
     ListFiller filler(*list, Insert::AtEnd);
     for (const auto& view : ItemsOf(views)) {
       if (Answers<ZEKIANXExtractionView>(view)) filler.Add(view);
@@ -136,7 +136,7 @@ struct AnnotationSet : SetTie<ZEKIANXSet> {
   HRESULT SetCurrentView(IUnknown* view) override { return Target().SetCurrentView(view); }
   HRESULT GetCaptures(ZEKIANXCaptureList** list) override {
     ZEKINOLCaptureList_var captures;
-    GetSetCaptures(this, captures.Out(), GivenList::Refuse);
+    if (FAILED(GetSetCaptures(this, captures.Out(), GivenList::Refuse))) return E_FAIL;
     return GiveInterface(captures, list);
   }
 };

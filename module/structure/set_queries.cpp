@@ -59,15 +59,28 @@ HRESULT GetSetCaptures(IUnknown* set, ZEKINOLCaptureList** list, GivenList given
 
 HRESULT SplitSetComponents(IUnknown* set, ZEKIANXList** answering, const IID& iid, ZEKIANXList** others) {
   if (set == nullptr || answering == nullptr || others == nullptr) return E_FAIL;
-  auto input = ZEKIANXList_var::Adopt(std::exchange(*answering, nullptr));
-  input = NewList(input.Get());
-  if (!input) return E_FAIL;
-  if (CountOf(input) == 0) GetSetComponents(set, input.InOut(), GivenList::Keep);
-  if (EnsureList(answering) == ListOutput::Failed) return E_FAIL;
-  if (EnsureList(others) == ListOutput::Failed) {
+  const ListOutput first = EnsureList(answering);
+  if (first == ListOutput::Failed) {
+    DropList(others);
+    return E_FAIL;
+  }
+  const ListOutput second = EnsureList(others);
+  if (second == ListOutput::Failed) {
     DropList(answering);
     return E_FAIL;
   }
+
+  ZEKIANXList_var input = NewList(*answering);
+  ZEKIANXList_var matching = NewList<ZEKIANXList>();
+  if (!input || !matching) {
+    // The caller's own lists stay as they were.
+    if (first == ListOutput::Created) DropList(answering);
+    if (second == ListOutput::Created) DropList(others);
+    return E_FAIL;
+  }
+  if (CountOf(input) == 0) GetSetComponents(set, input.InOut(), GivenList::Keep);
+  DropList(answering);
+  *answering = matching.Detach();
 
   unsigned int rank = 0;
   for (const auto& component : ItemsOf(input)) {

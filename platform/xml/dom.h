@@ -50,6 +50,8 @@ class ZEKIDOMDocument : public ZEKIDOMNode {
   virtual HRESULT getDocumentElement(ZEKIDOMElement_var&) { return E_NOTIMPL; }
   /// A new node, outside the tree until it is appended. E_INVALIDARG for an illegal name.
   virtual HRESULT createElement(const ZEKUnicodeString& /*name*/, ZEKIDOMElement_var&) { return E_NOTIMPL; }
+  /// S_FALSE and an empty handle for a text that is empty once its forbidden characters are dropped: no document
+  /// holds an empty text node.
   virtual HRESULT createTextNode(const ZEKUnicodeString& /*text*/, ZEKIDOMText_var&) { return E_NOTIMPL; }
   /// The elements of that name as they are now, in document order.
   virtual HRESULT getElementsByTagName(const ZEKUnicodeString& /*name*/, ZEKIDOMNodeList_var&) { return E_NOTIMPL; }

@@ -1,8 +1,9 @@
 #include "platform/xml/tree.h"
 
-#include <cassert>
 #include <pugixml.hpp>
+#include <string>
 
+#include "platform/foundation/log.h"
 #include "platform/xml/characters.h"
 
 namespace qrv::xml {
@@ -72,23 +73,33 @@ pugi::xml_node Tree::AppendElement(pugi::xml_node parent, const char* name, std:
 
 pugi::xml_node Tree::AppendText(pugi::xml_node parent, std::u16string_view text) {
   const std::string_view allowed = ToAllowedUtf8(text, utf8_);
+  // A reader would find no text there.
+  if (allowed.empty()) return {};
   expected_length_ += text.size();
   pugi::xml_node node = parent.append_child(pugi::node_pcdata);
   node.set_value(allowed.data(), allowed.size());
   return node;
 }
 
-void Tree::AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length,
-                           std::u16string_view value) {
-  assert(!element.attribute(name));
+HRESULT Tree::AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length,
+                              std::u16string_view value) {
+  if (element.attribute(name)) {
+    ZEKErrorLog(std::string("The attribute ") + name + " is repeated in the element " + element.name() +
+                ", and is not written again\n");
+    return E_INVALIDARG;
+  }
   const std::string_view allowed = ToAllowedUtf8(value, utf8_);
   expected_length_ += name_length + value.size() + std::string_view(R"( ="")").size();
   element.append_attribute(name).set_value(allowed.data(), allowed.size());
+  return S_OK;
 }
 
 void Tree::SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value) {
   pugi::xml_attribute attribute = element.attribute(name);
-  if (!attribute) return AppendAttribute(element, name, name_length, value);
+  if (!attribute) {
+    AppendAttribute(element, name, name_length, value);
+    return;
+  }
   const std::string_view allowed = ToAllowedUtf8(value, utf8_);
   expected_length_ += value.size();
   attribute.set_value(allowed.data(), allowed.size());

@@ -32,9 +32,10 @@ class Tree final : public ZEKObject {
   pugi::xml_node FirstChild(pugi::xml_node parent) const;
 
   pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, std::size_t name_length);
+  /// None, and nothing appended, for a text that is empty once its forbidden characters are dropped.
   pugi::xml_node AppendText(pugi::xml_node parent, std::u16string_view text);
-  /// The element does not have that attribute yet.
-  void AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value);
+  /// Refuses an attribute that the element has already, with a logged reason and E_INVALIDARG.
+  HRESULT AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value);
   void SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value);
 
  private:

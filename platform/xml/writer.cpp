@@ -14,16 +14,18 @@ ZEKXmlWriter::ZEKXmlWriter(ZEKIDOMDocument* document, ZEKIDOMNode* element) {
 }
 
 ZEKXmlWriter ZEKXmlWriter::Child(ZEKXmlName name) const {
+  if (!*this) return *this;
   return {tree_, tree_->AppendElement(NodeAt(node_), name.Text(), name.Length()).internal_object()};
 }
 
 ZEKXmlWriter ZEKXmlWriter::Attribute(ZEKXmlName name, std::u16string_view value) const {
-  tree_->AppendAttribute(NodeAt(node_), name.Text(), name.Length(), value);
-  return *this;
+  if (!*this) return *this;
+  const HRESULT result = tree_->AppendAttribute(NodeAt(node_), name.Text(), name.Length(), value);
+  return SUCCEEDED(result) ? *this : ZEKXmlWriter(result);
 }
 
 ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
-  if (!text.empty()) tree_->AppendText(NodeAt(node_), text);
+  if (*this) tree_->AppendText(NodeAt(node_), text);
   return *this;
 }
 

@@ -33,26 +33,32 @@ class ZEKXmlName {
 };
 
 /// A plain value that adds to one element; it is valid while the document lives. Characters that XML 1.0 forbids
-/// are dropped.
+/// are dropped. A writer that is false adds nothing, and answers writers that are false, with the same result.
 class ZEK_PLATFORM_API ZEKXmlWriter {
  public:
-  /// False, and not to be used, unless the node is an element of that document.
+  /// False unless the node is an element of that document.
   ZEKXmlWriter(ZEKIDOMDocument* document, ZEKIDOMNode* element);
   explicit operator bool() const { return node_ != nullptr; }
+  /// S_OK while the writer adds. E_FAIL when it was made on a node that is no element of the document, and
+  /// E_INVALIDARG once it has been refused an attribute.
+  HRESULT Result() const { return result_; }
 
   /// Appends a child element and answers its writer.
   ZEKXmlWriter Child(ZEKXmlName name) const;
-  /// Adds, after the others, an attribute that the element does not have yet.
+  /// Adds, after the others, an attribute that the element does not have yet. A repeated one is refused with a logged
+  /// reason: the element keeps the value it has, and the answer is false.
   ZEKXmlWriter Attribute(ZEKXmlName name, std::u16string_view value) const;
-  /// Appends a text node; an empty text adds nothing.
+  /// Appends a text node; a text that is empty once its forbidden characters are dropped adds nothing.
   ZEKXmlWriter Text(std::u16string_view text) const;
 
   /// A handle on the element, which keeps the document alive.
   ZEKIDOMNode_var Node() const;
 
  private:
-  ZEKXmlWriter(qrv::xml::Tree* tree, void* node) : tree_(tree), node_(node) {}
+  ZEKXmlWriter(qrv::xml::Tree* tree, void* node) : tree_(tree), node_(node), result_(S_OK) {}
+  explicit ZEKXmlWriter(HRESULT refusal) : result_(refusal) {}
 
   qrv::xml::Tree* tree_ = nullptr;
   void* node_ = nullptr;
+  HRESULT result_ = E_FAIL;
 };

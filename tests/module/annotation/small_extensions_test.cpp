@@ -1,7 +1,10 @@
+#include "interfaces/datum.h"
 #include "interfaces/dimension.h"
 #include "interfaces/failure.h"
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
+#include "interfaces/visualisation.h"
+#include "platform/object/module.h"
 #include "platform/object/object.h"
 #include "suite/kernel/light_kernel.h"
 #include "suite/services/lists.h"
@@ -182,6 +185,53 @@ TEST(SemanticValidity, ListsTypeAndFamilyBeforeTheModifiers) {
   EXPECT_EQ(ZEKIANXSemanticValidity_var(set[5])->GetType(&type), E_FAIL);
   EXPECT_EQ(type, nullptr);
   EXPECT_THAT(InterfacesOf(set[5]), testing::IsEmpty());
+}
+
+template <class... Interfaces>
+const std::pair<IID, const char*> kNamed[] = {{Interfaces::kIID, Interfaces::kName}...};
+
+TEST(SemanticValidity, IsWhatTheConditionsOfALightAnnotationGoBy) {
+  // The shifted profile is left out: it also asks for a zone that is unequally disposed.
+  const auto& modifiers =
+      kNamed<ZEKIANXAssociatedRefFrame, ZEKIANXToleranceZone, ZEKIANXFreeState, ZEKIANXToleranceUnitBasisValue,
+             ZEKIANXAssociatedBasicDim, ZEKIANXIndividualElementControl, ZEKIANXThreadGeometrySpecification,
+             ZEKIANXReciprocity, ZEKIANXStatisticalTolerancing, ZEKIANXCompositeTolerance,
+             ZEKIANXProjectedToleranceZone, ZEKIANXMaterialCondition, ZEKIANXDimensionLimits, ZEKIANXDimensionPattern,
+             ZEKIANXIndependency, ZEKIANXEnvelopCondition, ZEKIANXControledRadius, ZEKIANXAssociatedTextVisu,
+             ZEKINOLDimensionValues, ZEKINOLDatumTarget, ZEKINOLDatumSimple>;
+  // With unit-basis values, with a pattern count, with neither.
+  const char* const strings[] = {"0;0!1;1", "1;2;0!3", " "};
+  std::vector<Written> written;
+  for (const auto& mapping : ZEKANXTypeMappingToolbox::All()) {
+    for (const char* string : strings) written.push_back({mapping.code, string});
+  }
+  written.push_back({kUnknown});
+  const WrittenSet set(written);
+
+  const auto condition = [](const char* name) {
+    return reinterpret_cast<ZEKConditionFunction>(ZEKFindModuleSymbol("ZEKANXLightModelBase", name));
+  };
+  const ZEKConditionFunction of_type = condition("ZEKANXLightCondType");
+  const ZEKConditionFunction of_behavior = condition("ZEKANXLightCondBehavior");
+  const auto is = [](const IID* known, const IID& asked) { return known != nullptr && *known == asked; };
+  for (int id = 1; id <= static_cast<int>(written.size()); ++id) {
+    SCOPED_TRACE(testing::Message() << "type " << written[id - 1].type << ", " << written[id - 1].attribute_string);
+    const ZEKBaseUnknown_var annotation = set[id];
+    const ZEKIANXSemanticValidity_var validity(annotation);
+    const IID *type = nullptr, *family = nullptr;
+    validity->GetType(&type);
+    validity->GetSuperType(&family);
+    for (const auto& mapping : ZEKANXTypeMappingToolbox::All()) {
+      for (const IID* asked : {mapping.type, mapping.family}) {
+        EXPECT_EQ(of_type(annotation, *asked), is(type, *asked) || is(family, *asked)) << "of type " << mapping.code;
+      }
+    }
+    const std::vector<IID> valid = ValidInterfacesOf(validity);
+    for (const auto& [asked, name] : modifiers) {
+      const bool listed = valid.size() > 2 && std::find(valid.begin() + 2, valid.end(), asked) != valid.end();
+      EXPECT_EQ(of_behavior(annotation, asked), listed) << name;
+    }
+  }
 }
 
 TEST(ShiftedProfile, IsOnlyOfferedByAProfileWhoseZoneIsUnequallyDisposed) {

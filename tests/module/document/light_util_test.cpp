@@ -67,6 +67,14 @@ TEST_F(LightUtil, ReadsBackWhatItWroteButForTheCleaning) {
   }
 }
 
+TEST_F(LightUtil, AddsNoTextNodeForAnEmptyText) {
+  EXPECT_EQ(util_.CreateTextNode(root_, ""), S_FALSE);
+  EXPECT_EQ(util_.CreateTextNode(root_, u"\1"), S_FALSE);
+  ZEKIDOMNode_var child;
+  EXPECT_EQ(root_->getFirstChild(child), S_FALSE);
+  EXPECT_EQ(Written(), "");
+}
+
 TEST_F(LightUtil, RefusesIllegalNamesAndNodesOfAnEarlierDocument) {
   const ZEKIDOMNode_var earlier = root_;
   Written();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "interfaces/light_set.h"
+#include "platform/object/allocator.h"
 #include "platform/object/module.h"
 #include "tests/module/frame/registered_classes.h"
 #include "tests/support/testing.h"
@@ -83,7 +84,10 @@ TEST(Table, RegistersEveryClassInOrderWithItsKindsAndLateTypes) {
       if (form == "new") {
         const ScopedComponent withdrawn(expected.name, nullptr);
         EXPECT_EQ((*entry)(), ZEKOMModule::GetLast());
-        EXPECT_NE(ZEKDictionary::FindCreator(expected.name), nullptr);
+        const ZEKComponentCreator create = ZEKDictionary::FindCreator(expected.name);
+        ASSERT_NE(create, nullptr);
+        const ZEKAllocationFailure no_memory(ZEKAllocationKind::Component);
+        EXPECT_EQ(create(), nullptr);
         continue;
       }
       const auto& [bound_class, interface, creator, condition] = *binding++;

@@ -1,6 +1,7 @@
 #include "interfaces/default_specifications.h"
 
 #include "module/structure/iso_default_specifications.h"
+#include "platform/object/allocator.h"
 #include "suite/exact/exact_model.h"
 #include "suite/kernel/default_spec.h"
 #include "tests/support/light_model.h"
@@ -86,6 +87,40 @@ TEST(IsoDefaults, TheFirstGeneralAssociationAndTheLastFilteringOfAScopeWin) {
   EXPECT_THAT(FilteringOf(defaults, Scope::Form), Pair(1, "second"));
 }
 
+/// The ISO service, made anew for each entry that a getter converts. It knows one association.
+struct CountedServices : Object<ZEKIANXISOSpecServices> {
+  static inline int made = 0;
+  static inline std::vector<std::string> converted;
+
+  CountedServices() { ++made; }
+  HRESULT StringToISO1101Symbol(const ZEKUnicodeString& text, Association& symbol) override {
+    converted.push_back(text.ToUtf8());
+    if (text != "GI") return E_FAIL;
+    symbol = Association::GI;
+    return S_OK;
+  }
+};
+
+TEST(IsoDefaults, OnlyGeneralAssociationsAreConvertedAndOnlyUntilOneIs) {
+  const Defaults defaults = SetWith({
+      Entry("ToleranceFeatureFiltering", "Form", "G0.8-"),
+      Entry("FormAssociation", "Flatness", "X"),
+      Entry("FormAssociation", "General", "unknown"),
+      Entry("FormAssociation", "General", "GI"),
+      Entry("FormAssociation", "General", "N"),
+  });
+  CountedServices::made = 0;
+  CountedServices::converted.clear();
+  const ScopedComponent counted("ZEKEANXISOSpecServices", CreateInstanceOf<CountedServices>);
+  const LogCapture log;
+  auto association = Association::None;
+  EXPECT_EQ(defaults->GetFormAssociationDefaultSpecElement(association), kSuccess);
+  EXPECT_EQ(association, Association::GI);
+  EXPECT_THAT(CountedServices::converted, testing::ElementsAre("unknown", "GI"));
+  EXPECT_EQ(CountedServices::made, 2);
+  EXPECT_EQ(log.Count("BOOL IS FALSE"), 1);
+}
+
 TEST(IsoDefaults, AnEntryThatCannotBeReadIsReportedAndPassedOver) {
   const Defaults defaults = SetWith({
       NewLightContainer(),
@@ -106,6 +141,10 @@ TEST(IsoDefaults, TheExportedClassFailsWithoutASet) {
   EXPECT_EQ(Make<ZEKEANXLightSetISODefaultSpecifications>()->GetLinearSizeOperator(linear), E_UNEXPECTED);
   EXPECT_EQ(linear, Linear::None);
   EXPECT_EQ(log.Count("ON POINTER "), 1);
+
+  EXPECT_TRUE(Ref<ZEKBaseUnknown>::Adopt(ZEKEANXLightSetISODefaultSpecifications::CreateItself()));
+  const ZEKAllocationFailure no_memory(ZEKAllocationKind::Extension);
+  EXPECT_EQ(ZEKEANXLightSetISODefaultSpecifications::CreateItself(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "interfaces/datum.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/allocator.h"
 #include "tests/module/structure/listed.h"
 
 namespace {
@@ -48,6 +49,52 @@ TEST_F(LightSet, AGivenListIsRefusedAndReleased) {
   expect_refused(NewList<ZEKIANXGeometryList>(), [&](ZEKIANXGeometryList** list) { return set->GetGeometries(list); });
   expect_refused(NewList<ZEKIANXAttributeList>(),
                  [&](ZEKIANXAttributeList** list) { return set->GetAttributes(list); });
+}
+
+TEST_F(LightSet, EveryListOutputFailsWhenNoListCanBeMade) {
+  auto ttrs = ListOf<ZEKITTRSList>({Find(light, "TTRS.1")});
+  auto views = ListOf<ZEKIANXViewList>({Find(light, "ANXView.1")});
+  const auto first = ListOf<ZEKIANXList>({Find(light, "ANX.1")});
+  const auto second = ListOf<ZEKIANXList>({Find(light, "ANX.2")});
+  const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
+
+  const auto expect_failed = [](auto list, auto fill) {
+    EXPECT_EQ(fill(list.Out()), E_FAIL);
+    EXPECT_FALSE(list);
+  };
+  expect_failed(Var<ZEKIANXList>(), [&](ZEKIANXList** list) { return set->GetComponents(list, 0); });
+  expect_failed(Var<ZEKIANXList>(), [&](ZEKIANXList** list) { return annotation_set->GetComponents(list); });
+  expect_failed(Var<ZEKIANXGeometryList>(), [&](ZEKIANXGeometryList** list) { return set->GetGeometries(list); });
+  expect_failed(Var<ZEKIANXAttributeList>(), [&](ZEKIANXAttributeList** list) { return set->GetAttributes(list); });
+  expect_failed(Var<ZEKITTRSList>(), [&](ZEKITTRSList** list) { return set->GetTTRSList(list); });
+  expect_failed(Var<ZEKIANXViewList>(), [&](ZEKIANXViewList** list) { return set->GetViews(list); });
+  expect_failed(Var<ZEKIANXViewList>(), [&](ZEKIANXViewList** list) { return set->GetExtractionViews(list); });
+  expect_failed(Var<ZEKINOLCaptureList>(), [&](ZEKINOLCaptureList** list) { return set->GetCaptures(list); });
+  expect_failed(Var<ZEKIANXCaptureList>(),
+                [&](ZEKIANXCaptureList** list) { return annotation_set->GetCaptures(list); });
+
+  // The TTRS need no list of their own; the section views do.
+  EXPECT_EQ(set->GetTTRSList(ttrs.InOut()), S_OK);
+  EXPECT_THAT(NamesIn(ttrs), ElementsAre("TTRS.1", "TTRS.2", "TTRS.1"));
+  EXPECT_EQ(set->GetExtractionViews(views.InOut()), E_FAIL);
+  EXPECT_THAT(NamesIn(views), ElementsAre("ANXView.1"));
+
+  // A split keeps neither of its lists when it lacks one, and both as they were when it has them.
+  const struct {
+    Var<ZEKIANXList> answering, others;
+    Names answering_after, others_after;
+  } splits[] = {
+      {first, nullptr, {}, {}},
+      {nullptr, second, {}, {}},
+      {first, second, {"ANX.1"}, {"ANX.2"}},
+  };
+  for (auto [answering, others, answering_after, others_after] : splits) {
+    EXPECT_EQ(set->SplitComponentsByInterface(answering.InOut(), ZEKIANXDatumSimple::kIID, others.InOut()), E_FAIL);
+    EXPECT_EQ(NamesIn(answering), answering_after);
+    EXPECT_EQ(NamesIn(others), others_after);
+    EXPECT_EQ(static_cast<bool>(answering), !answering_after.empty());
+    EXPECT_EQ(static_cast<bool>(others), !others_after.empty());
+  }
 }
 
 TEST_F(LightSet, TtrsGoAheadOfAGivenListAndSectionViewsBehindIt) {

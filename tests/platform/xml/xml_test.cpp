@@ -95,6 +95,33 @@ TEST_F(Xml, RefusesChangesThatWouldBreakTheDocument) {
   EXPECT_EQ(Body(), "<r/>");
 }
 
+TEST_F(Xml, TheWriteCursorRefusesARepeatedAttributeAndAddsNothingAfterIt) {
+  const ZEKXmlWriter root(document_, root_);
+  const LogCapture log;
+  const ZEKXmlWriter refused = root.Attribute("a", u"1").Attribute("a", u"2");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Attribute("b", u"3").Child("c").Text(u"t").Result(), E_INVALIDARG);
+  EXPECT_FALSE(refused.Node());
+  EXPECT_EQ(log.Count("The attribute a is repeated in the element r"), 1);
+  EXPECT_EQ(Body(), R"(<r a="1"/>)");
+
+  EXPECT_EQ(root.Result(), S_OK);
+  EXPECT_EQ(ZEKXmlWriter(document_, document_).Result(), E_FAIL);
+}
+
+TEST_F(Xml, NoRoadAddsAnEmptyText) {
+  for (const ZEKUnicodeString text : {u"", u"\1\xFFFE"}) {
+    ZEKIDOMText_var node;
+    EXPECT_EQ(document_->createTextNode(text, node), S_FALSE);
+    EXPECT_FALSE(node);
+    ZEKXmlWriter(document_, root_).Text(text.View());
+  }
+  ZEKIDOMNode_var child;
+  EXPECT_EQ(root_->getFirstChild(child), S_FALSE);
+  EXPECT_EQ(Body(), "<r/>");
+}
+
 TEST_F(Xml, EscapesMarkupAndDropsForbiddenCharacters) {
   const std::u16string value = u"<&>\"'\t\n\r\0\1\x1F\xFFFE\xFFFF\xDC00\xD800é\U0001F529"s;
   ZEKXmlWriter(document_, root_).Attribute("a", value).Text(value);
