@@ -1,6 +1,8 @@
 // The generator component: its life, its binding, and what all its topics use.
 #include "module/generator/light_services.h"
 
+#include <new>
+
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/model_builder.h"
@@ -67,9 +69,23 @@ ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context) {
 
 ZEK_DEFINE_CLASS(ZEKANXLightServicesBase, ZEKBaseUnknown, "ZEKANXLightServicesBase")
 
+namespace {
+
+/// A member that could not be allocated stays empty; the generations then refuse to run.
+template <class Member>
+std::unique_ptr<Member> MadeOrEmpty() noexcept {
+  try {
+    return std::make_unique<Member>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 ZEKANXLightServicesBase::ZEKANXLightServicesBase() {
-  light_document_ = std::make_unique<ZEKANXLightUtil>();
-  model_builder_ = std::make_unique<ZEKANXLightModelBuilderBase>();
+  light_document_ = MadeOrEmpty<ZEKANXLightUtil>();
+  model_builder_ = MadeOrEmpty<ZEKANXLightModelBuilderBase>();
 }
 
 HRESULT ZEKANXLightServicesBase::RemoveGP(ZEKRep* rep) { return ZEKANXLightServicesAdapt::RemoveGP(rep); }

@@ -64,7 +64,7 @@ Delegation::WUQEExpositionDelegationForNOLSetInZEKProduct(ZEKObject* extended) :
 
 WUQEExpositionDelegationForNOLSetInZEKProduct::~WUQEExpositionDelegationForNOLSetInZEKProduct() = default;
 
-ZEKBaseUnknown* Delegation::CreateItself() { return Make<Delegation>().Detach(); }
+ZEKBaseUnknown* Delegation::CreateItself() { return ZEKAllocate<Delegation>(ZEKAllocationKind::Component); }
 
 ZEKBaseUnknown_var Delegation::GiveDocRootProduct(const ZEKDocument& document) {
   const ZEKIDocRoots_var holder = document.GetImpl();

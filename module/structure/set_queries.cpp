@@ -59,25 +59,21 @@ HRESULT GetSetCaptures(IUnknown* set, ZEKINOLCaptureList** list, GivenList given
 
 HRESULT SplitSetComponents(IUnknown* set, ZEKIANXList** answering, const IID& iid, ZEKIANXList** others) {
   if (set == nullptr || answering == nullptr || others == nullptr) return E_FAIL;
+  // A failure takes back the lists that this call made, and leaves the caller's own as they were.
   const ListOutput first = EnsureList(answering);
-  if (first == ListOutput::Failed) {
-    DropList(others);
-    return E_FAIL;
-  }
-  const ListOutput second = EnsureList(others);
-  if (second == ListOutput::Failed) {
-    DropList(answering);
-    return E_FAIL;
-  }
-
-  ZEKIANXList_var input = NewList(*answering);
-  ZEKIANXList_var matching = NewList<ZEKIANXList>();
-  if (!input || !matching) {
-    // The caller's own lists stay as they were.
+  if (first == ListOutput::Failed) return E_FAIL;
+  ListOutput second = ListOutput::Failed;
+  const auto fail = [&] {
     if (first == ListOutput::Created) DropList(answering);
     if (second == ListOutput::Created) DropList(others);
     return E_FAIL;
-  }
+  };
+  second = EnsureList(others);
+  if (second == ListOutput::Failed) return fail();
+
+  ZEKIANXList_var input = NewList(*answering);
+  ZEKIANXList_var matching = NewList<ZEKIANXList>();
+  if (!input || !matching) return fail();
   if (CountOf(input) == 0) GetSetComponents(set, input.InOut(), GivenList::Keep);
   DropList(answering);
   *answering = matching.Detach();

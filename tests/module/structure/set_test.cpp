@@ -79,13 +79,13 @@ TEST_F(LightSet, EveryListOutputFailsWhenNoListCanBeMade) {
   EXPECT_EQ(set->GetExtractionViews(views.InOut()), E_FAIL);
   EXPECT_THAT(NamesIn(views), ElementsAre("ANXView.1"));
 
-  // A split keeps neither of its lists when it lacks one, and both as they were when it has them.
+  // A split that fails leaves the caller's lists as they were, and keeps none that it made.
   const struct {
     Var<ZEKIANXList> answering, others;
     Names answering_after, others_after;
   } splits[] = {
-      {first, nullptr, {}, {}},
-      {nullptr, second, {}, {}},
+      {first, nullptr, {"ANX.1"}, {}},
+      {nullptr, second, {}, {"ANX.2"}},
       {first, second, {"ANX.1"}, {"ANX.2"}},
   };
   for (auto [answering, others, answering_after, others_after] : splits) {
