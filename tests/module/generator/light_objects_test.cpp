@@ -80,7 +80,8 @@ TEST(LightSet, WritesAgainEveryAttributeTreeThatCanBeRead) {
   // An attribute, its identification and a chain of details below it.
   const auto document = [](int depth) {
     std::string details;
-    for (int level = 2; level <= depth; ++level) details = "<Detail Level=\"" + std::to_string(level) + "\">" + details;
+    for (int level = 2; level <= depth; ++level)
+      details.append("<Detail Level=\"").append(std::to_string(level)) += "\">";
     for (int level = 2; level <= depth; ++level) details += "</Detail>";
     return LightDocument{.attributes = Element("ANXAttribute", {.type = TypeCode::kAttribute}, details)}.Text();
   };
