@@ -151,11 +151,10 @@ void ReadLimitDetails(Text details, DimensionFields& dimension) {
 
 }  // namespace
 
-Text DimensionHeadModifiers(Text body) {
-  const Text head = Before(body, u';');
-  const std::size_t first = head.find(kHeadSeparator);
-  const std::size_t last = head.rfind(kHeadSeparator);
-  return first == kNowhere || first == last ? Text() : head.substr(first, last - first);
+Text DimensionHead(Text body) {
+  const Text up_to_limits = Before(body, u';');
+  const std::size_t closing = up_to_limits.rfind(kHeadSeparator);
+  return closing == kNowhere || closing == 0 ? Text() : up_to_limits.substr(0, closing);
 }
 
 namespace {

@@ -74,9 +74,9 @@ struct AttributeFields {
 /// The types whose string holds limits.
 bool IsDimensionCode(unsigned short type_code);
 
-/// The modifier fields of a dimension's head, each behind its "^", as the body holds them: "^1" in " ^1^1;2;1.5",
-/// which is an independency, one modifier, then the limits. Empty when the head holds none.
-std::u16string_view DimensionHeadModifiers(std::u16string_view body);
+/// The fields of a dimension's head as the body holds them, without the "^" that closes it: " ^1" in " ^1^1;2;1.5",
+/// which is an independency, one modifier, then the limits. Empty when there is no head.
+std::u16string_view DimensionHead(std::u16string_view body);
 
 /// Reads the body of an attribute string by the layout of the type code.
 AttributeFields ReadAttributeFields(unsigned short type_code, std::u16string_view body);

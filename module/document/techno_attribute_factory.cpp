@@ -67,7 +67,8 @@ class ZEKTANodeFactoryImpl::Descent {
   Descent(ZEKTANodeFactoryImpl& factory, IUnknown* object) : path_(factory.descent_) {
     const ZEKBaseUnknown* const identity = IdentityOf(object);
     if (factory.cut_short_ || !ZEK_CHECK(std::ranges::find(path_, identity) == path_.end())) return;
-    factory.cut_short_ = !ZEKTANodeImpl::CheckDepth(path_.size() + 1);
+    // The provider that a walk starts from writes no element, so the others lie no deeper than their elements.
+    factory.cut_short_ = !ZEKTANodeImpl::CheckDepth(path_.size());
     entered_ = !factory.cut_short_;
     if (entered_) path_.push_back(identity);
   }

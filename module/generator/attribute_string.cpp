@@ -159,25 +159,28 @@ void AppendToleranceStandard(ZEKBaseUnknown* object, ZEKIANXDimensionLimits& lim
   AppendField(text, kStandardField, general_value.Text());
 }
 
-/// A light dimension that answers none of its head's modifiers, as a non-semantic one, still holds them in its string,
-/// and they are written as they stand there; otherwise they would be lost with every writing.
-std::optional<ZEKUnicodeString> HeldHeadModifiers(ZEKBaseUnknown* object) {
-  if (!Answers<ZEKIANXLightAnnotation>(object) || Answers<ZEKIANXStatisticalTolerancing>(object) ||
-      Answers<ZEKIANXControledRadius>(object) || Answers<ZEKIANXEnvelopCondition>(object)) {
+/// A light dimension that answers none of its head's interfaces, as a non-semantic one, still holds the head in its
+/// string, and it is written as it stands there; otherwise its fields would be lost with every writing.
+std::optional<ZEKUnicodeString> HeldHead(ZEKBaseUnknown* object) {
+  if (!Answers<ZEKIANXLightAnnotation>(object) || Answers<ZEKIANXIndependency>(object) ||
+      Answers<ZEKIANXStatisticalTolerancing>(object) || Answers<ZEKIANXControledRadius>(object) ||
+      Answers<ZEKIANXEnvelopCondition>(object)) {
     return std::nullopt;
   }
   const AttributeString attributes(object);
-  return ZEKUnicodeString(DimensionHeadModifiers(attributes.body));
+  const std::u16string_view head = DimensionHead(attributes.body);
+  if (head.empty()) return std::nullopt;
+  return ZEKUnicodeString(head);
 }
 
 void WriteDimension(const Builder& builder, ZEKBaseUnknown* object, const ZEKIANXDimensionLimits_var& limits,
                     ZEKUnicodeString& text) {
-  if (const ZEKIANXIndependency_var independency{object}) {
-    text = NumberText(GetterValue(independency, &ZEKIANXIndependency::GetIndependency));
-  }
-  if (const std::optional<ZEKUnicodeString> held = HeldHeadModifiers(object)) {
-    text += *held;
+  if (std::optional<ZEKUnicodeString> held = HeldHead(object)) {
+    text = std::move(*held);
   } else {
+    if (const ZEKIANXIndependency_var independency{object}) {
+      text = NumberText(GetterValue(independency, &ZEKIANXIndependency::GetIndependency));
+    }
     builder.ExtractStatisticalTolerancing(object, text);
     builder.ExtractControledRadius(object, text);
     AppendModifier(text, kHeadField, object, &ZEKIANXEnvelopCondition::GetEnvelopCondition);

@@ -12,7 +12,8 @@ constexpr std::size_t kMaxValuesOfElement = 1000;
 
 const char* FaultWithin(ZEKXmlElement element, int levels) {
   for (const ZEKXmlElement child : element.Children()) {
-    if (levels == 0) return "its attributes are nested too deeply";
+    // An attribute is written again with its identification below it, so it needs one level more.
+    if (levels == 0 || (levels == 1 && child.Name() == "ANXAttribute")) return "its attributes are nested too deeply";
     if (child.Attributes().size() > kMaxValuesOfElement) return "an element of its attributes has too many values";
     if (const char* fault = FaultWithin(child, levels - 1)) return fault;
   }

@@ -77,27 +77,36 @@ int AttributeTreeDepth(const ZEKUnicodeString& text) {
 }
 
 TEST(LightSet, WritesAgainEveryAttributeTreeThatCanBeRead) {
-  // An attribute, its identification and a chain of details below it.
-  const auto document = [](int depth) {
-    std::string details;
-    for (int level = 2; level <= depth; ++level)
-      details.append("<Detail Level=\"").append(std::to_string(level)) += "\">";
-    for (int level = 2; level <= depth; ++level) details += "</Detail>";
-    return LightDocument{.attributes = Element("ANXAttribute", {.type = TypeCode::kAttribute}, details)}.Text();
+  // Elements nested `depth` levels deep below the container, the deepest of them `last`.
+  const auto document = [](int depth, const std::string& last) {
+    std::string tree = last;
+    for (int level = depth - 1; level >= 1; --level) {
+      tree = Element("ANXAttribute", {.id = level, .type = TypeCode::kAttribute, .name = "A" + std::to_string(level)},
+                     tree);
+    }
+    return LightDocument{.attributes = tree}.Text();
   };
-  const ZEKUnicodeString deepest = document(kMaxAttributeTreeDepth);
-  ASSERT_EQ(AttributeTreeDepth(deepest), kMaxAttributeTreeDepth);
-  const ZEKUnicodeString again = Generate(Rebuild(deepest));
-  EXPECT_EQ(AttributeTreeDepth(again), kMaxAttributeTreeDepth);
-  EXPECT_EQ(Generate(Rebuild(again)), again);
+  const std::string detail = R"(<Detail Last="1"/>)";
+  // An attribute's identification lies one level below it.
+  const std::string attribute = Element("ANXAttribute", {.id = 999, .type = TypeCode::kAttribute});
+  for (const auto& deepest :
+       {document(kMaxAttributeTreeDepth, detail), document(kMaxAttributeTreeDepth - 1, attribute)}) {
+    ASSERT_EQ(AttributeTreeDepth(deepest), kMaxAttributeTreeDepth);
+    const ZEKUnicodeString again = Generate(Rebuild(deepest));
+    EXPECT_EQ(AttributeTreeDepth(again), kMaxAttributeTreeDepth);
+    EXPECT_EQ(Generate(Rebuild(again)), again);
+  }
 
-  // One level deeper is refused, with the reason, as the generator refuses to build it.
-  const LogCapture log;
-  ZEKIANXLightSet_var untouched;
-  EXPECT_EQ(
-      ZEKANXLightParserUtil().GenerateLightModelFromBase(document(kMaxAttributeTreeDepth + 1), nullptr, untouched),
-      E_FAIL);
-  EXPECT_EQ(log.Count("nested too deeply"), 1);
+  // One level deeper is refused, with the reason, as the generator refuses to build it. So is an attribute at the
+  // deepest level that comes without its identification, which it would gain below it.
+  for (const auto& deeper : {document(kMaxAttributeTreeDepth + 1, detail), document(kMaxAttributeTreeDepth, attribute),
+                             document(kMaxAttributeTreeDepth, "<ANXAttribute/>")}) {
+    const LogCapture log;
+    ZEKIANXLightSet_var untouched;
+    EXPECT_EQ(ZEKANXLightParserUtil().GenerateLightModelFromBase(deeper, nullptr, untouched), E_FAIL);
+    EXPECT_EQ(log.Count("nested too deeply"), 1);
+    EXPECT_FALSE(untouched);
+  }
 }
 
 TEST(LightSet, MergedWithAnExactSetLeavesItItsPaths) {
@@ -169,6 +178,7 @@ TEST(LightAnnotation, KeepsTheModifiersOfADimensionHeadThatItAnswersNoneOf) {
       {TypeCode::kNonSemanticDimension, " ^1^1;2;1.5", " ^1^1;2;1.5"},
       {TypeCode::kNonSemanticDimension, " ^0^1^1;2;1.5", " ^0^1^1;2;1.5"},
       {TypeCode::kNonSemanticDimension, " ^1;2;1.5", " ^1;2;1.5"},
+      {TypeCode::kNonSemanticDimension, "1^1^1;2;1.5", "1^1^1;2;1.5"},
       // The others answer their modifiers, which are written in their places.
       {TypeCode::kLinearDimension, "1^0^1^0^1;2;1.5", "1^0^1^0^1;2;1.5"},
   };

@@ -133,6 +133,14 @@ TEST_F(Hyperlinks, TheHiddenTextIsTheOneThatTheDocumentHoldsBesideTheLinks) {
   }
 }
 
+TEST_F(Hyperlinks, TheHiddenTextOfTheDocumentKeepsAnEndThatLooksLikeATrailer) {
+  const std::string children = R"(<Hyperlinks><HiddenText Text="see:12:"/></Hyperlinks>)";
+  set = Rebuild({.annotations = Anx(1, TypeCode::kFlatness, "0^0^0^1@#0;1#x&$)see:12:", children)});
+  ZEKUnicodeString hidden;
+  EXPECT_EQ(ZEKINOLHyperlinksManager_var(Find(set, "ANX.1"))->GetHiddenText(hidden), S_OK);
+  EXPECT_EQ(hidden, "see:12:");
+}
+
 TEST_F(Hyperlinks, TheHiddenTextEndsBeforeAnUrlAndBeforeTheIndexTrailer) {
   const struct {
     int type;
