@@ -25,6 +25,10 @@ struct CreationRequest {
   const ZEKLightCollection* auxiliary_features;
 };
 
+/// What the factory makes of a pair of family and type: an annotation, one that can be given auxiliary features, a
+/// capture or a view.
+enum class CreationPath { Annotation, Tolerance, Capture, View };
+
 class Creation {
  public:
   Creation(ZEKIANXLightBasicFactory& factory, ZEKIANXLightSet& set, Numbering& numbering,
@@ -35,7 +39,7 @@ class Creation {
   ZEKBaseUnknown_var Run();
 
  private:
-  ZEKBaseUnknown_var CreateANXLightAnnotation();
+  ZEKBaseUnknown_var CreateANXLightAnnotation(CreationPath path);
   ZEKBaseUnknown_var CreateANXLightCapture();
   ZEKBaseUnknown_var CreateANXLightView();
   void CreateTTRS(ZEKIANXLightAnnotation& annotation);

@@ -3,7 +3,6 @@
 #include "interfaces/light_annotation.h"
 #include "interfaces/light_geometry.h"
 #include "interfaces/text.h"
-#include "interfaces/tolerance.h"
 #include "module/annotation/attribute_cut.h"
 #include "module/annotation/light_access.h"
 #include "module/services/creation.h"
@@ -45,11 +44,6 @@ void LinkAuxiliaryFeatures(ZEKIANXLightAnnotation& tolerance, ZEKLightCollection
   if (auto* dimension = features[kAngleDimension]) tolerance.SetOrientationPlaneAngleTED(dimension);
   if (auto* datum = features[kIntersectionDatum]) tolerance.SetIntersectionPlaneDF(datum);
   if (auto* datum = features[kCollectionDatum]) tolerance.SetCollectionPlaneDF(datum);
-}
-
-bool IsToleranceFamily(const IID& family) {
-  return family == ZEKIANXForm::kIID || family == ZEKIANXOrientation::kIID || family == ZEKIANXPosition::kIID ||
-         family == ZEKIANXRunOut::kIID;
 }
 
 ZEKUnicodeString WithBasicDimension(const AttributeString& attributes, int index) {
@@ -117,7 +111,7 @@ ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
 
 }  // namespace
 
-ZEKBaseUnknown_var Creation::CreateANXLightAnnotation() {
+ZEKBaseUnknown_var Creation::CreateANXLightAnnotation(CreationPath path) {
   ZEKIANXLightAnnotation_var annotation;
   if (request_.rep == nullptr || FAILED(factory_.CreateANX(annotation.Out(), &set_))) return nullptr;
 
@@ -125,7 +119,7 @@ ZEKBaseUnknown_var Creation::CreateANXLightAnnotation() {
     SetAttributeString(annotation, InitialAttributeString(request_));
   const bool named_as_noa = request_.noa_name != nullptr && request_.type == ZEKIANXNoa::kIID;
   Stamp(annotation, Numbering::Kind::Annotation, named_as_noa ? request_.noa_name : request_.name, request_.rep);
-  if (IsToleranceFamily(request_.family)) {
+  if (path == CreationPath::Tolerance) {
     // A tolerance reads its value from the kernel, never from its string.
     if (request_.value != nullptr) annotation->SetValue(*request_.value);
     if (request_.auxiliary_features != nullptr) LinkAuxiliaryFeatures(*annotation, *request_.auxiliary_features);
