@@ -109,9 +109,9 @@ ZEKBaseUnknown_var Creation::Run() {
   return nullptr;
 }
 
-void Creation::Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep) {
+bool Creation::Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep) {
   const ZEKIANXLight_var light{object};
-  if (!light) return;
+  if (!light) return false;
   light->SetType(kind == Numbering::Kind::View ? kPlainViewCode : CodeOf(request_));
   if (const int index = numbering_.IndexFor(set_, kind, object); index != 0) {
     if (const ZEKIAlias_var alias{object}) alias->SetAlias(name != nullptr ? *name : DefaultName(request_.type, index));
@@ -120,4 +120,5 @@ void Creation::Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeStr
   light->SetStatus(1);
   light->SetUUId(NumberText(numbering_.NewIdentifier(set_, object)).ToWide().c_str());
   if (rep != nullptr) light->SetRep(rep);
+  return true;
 }

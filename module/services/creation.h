@@ -40,12 +40,14 @@ class Creation {
 
  private:
   ZEKBaseUnknown_var CreateANXLightAnnotation(CreationPath path);
+  void FillANXLightAnnotation(ZEKIANXLightAnnotation& annotation, CreationPath path);
   ZEKBaseUnknown_var CreateANXLightCapture();
   ZEKBaseUnknown_var CreateANXLightView();
   void CreateTTRS(ZEKIANXLightAnnotation& annotation);
 
-  /// Gives a new object its type code, index, name, status, identifier and representation.
-  void Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep);
+  /// Gives a new object its type code, index, name, status, identifier and representation. False, with nothing done,
+  /// for an object that is no light object: such an object is not filled either.
+  bool Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep);
 
   ZEKIANXLightBasicFactory& factory_;
   ZEKIANXLightSet& set_;

@@ -49,7 +49,9 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
       auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry);
       if (!ZEK_CHECK_POINTER(path)) continue;
       const auto occurrence = path->FindElement<ZEKIPLMNavRepOccurrence>();
-      if (occurrence && !context->Contains(occurrence)) AddAnnotationsOfSelection(*path, context, related);
+      if (!occurrence || context->Contains(occurrence)) continue;
+      if (ZEKBaseUnknown* element = SelectedElementOf(*path); ZEK_CHECK_HANDLE(element))
+        AddAnnotationsOfSelection(*path, *element, context, related);
     }
     return S_OK;
   }
@@ -143,15 +145,16 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   }
 
  private:
-  void AddAnnotationsOfSelection(ZEKPathElement& path, ZEKPathElement* context, Paths& related) {
+  void AddAnnotationsOfSelection(ZEKPathElement& path, ZEKBaseUnknown& element, ZEKPathElement* context,
+                                 Paths& related) {
     ZEKRepPath reps;
     const bool shown = SUCCEEDED(GetRepPathFromPathElement(&path, reps));
     ZEKRawCollint ids = GenerateIdList(reps);
     ZEKINOLTTRSServices_var services;
     ZEKIANXList_var annotations;
     if (SUCCEEDED(ZEKNOLInstantiateComponentBase(kApplicationTTRSServices, services)) &&
-        SUCCEEDED(services->GetAnnotationsOfSelection(&path, SelectedElementOf(path), annotations.Out(), context,
-                                                      shown ? &ids : nullptr))) {
+        SUCCEEDED(
+            services->GetAnnotationsOfSelection(&path, &element, annotations.Out(), context, shown ? &ids : nullptr))) {
       BuildPathElementAndAppendAANXList(annotations, context, related, Repeats::Skip);
     }
   }
