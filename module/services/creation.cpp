@@ -97,6 +97,7 @@ ZEKBaseUnknown_var Creation::Run() {
   const auto* offer = std::ranges::find_if(
       kOffers, [&](const Offer& row) { return *row.family == request_.family && *row.type == request_.type; });
   if (offer == std::end(kOffers)) return nullptr;
+  numbering_.CatchUp(set_);
   switch (offer->path) {
     case Annotation:
     case Tolerance:
@@ -118,7 +119,7 @@ bool Creation::Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeStr
     light->SetIndex(index);
   }
   light->SetStatus(1);
-  light->SetUUId(NumberText(numbering_.NewIdentifier(set_, object)).ToWide().c_str());
+  light->SetUUId(NumberText(numbering_.NewIdentifier()).ToWide().c_str());
   if (rep != nullptr) light->SetRep(rep);
   return true;
 }

@@ -418,6 +418,38 @@ TEST_F(Factory, NewObjectsTakeNoIndexOrIdentifierThatIsInUse) {
   EXPECT_EQ(ids->GetLightObjectID(container, id), E_FAIL);
 }
 
+TEST_F(Factory, NewObjectsTakeNoNumberThatAnotherModuleGaveMeanwhile) {
+  Load({.annotations = Anx(1, kText), .ttrs = Element("TTRS", {.id = 1})});
+  const auto first = Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()});
+  ZEKITTRSList_var surfaces;
+  ZEKIANX_var(first)->GetTTRSList(surfaces.Out());
+  ZEKIANXLight_var(first)->SetUUId(L"2");
+  ZEKIANXLight_var(first)->SetIndex(3);
+  ZEKIANXLight_var(Find(Set(), "ANX.1"))->SetIndex(4);
+  ZEKIANXLight_var(ItemOf(surfaces, 0))->SetIndex(3);
+
+  const auto second = Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()});
+  surfaces = nullptr;
+  ZEKIANX_var(second)->GetTTRSList(surfaces.Out());
+  EXPECT_EQ(IdOf(second), "3");
+  EXPECT_EQ(IndexOf(second), 5);
+  EXPECT_EQ(IndexOf(ItemOf(surfaces, 0)), 4);
+  Ref<IUnknown> found;
+  CreateComponent<ZEKINOLLightIDServices>("ZEKLightNOLLightIDServices")
+      ->FindLightObjectByID(IdOf(second), container, found.Out());
+  EXPECT_EQ(ZEKBaseUnknown_var(found), second);
+}
+
+// An identifier given to an object read before is seen at the next full reading, once the factory has made as many
+// objects as the set then held.
+TEST_F(Factory, ObjectsReadBeforeAreReadAgainOnceAsManyAreMade) {
+  Load({.annotations = Anx(1, kText)});
+  std::vector<ZEKUnicodeString> identifiers{IdOf(Create<ZEKIANXNonSemantic, ZEKIANXText>())};
+  ZEKIANXLight_var(Find(Set(), "ANX.1"))->SetUUId(L"3");
+  for (int made = 0; made < 3; ++made) identifiers.push_back(IdOf(Create<ZEKIANXNonSemantic, ZEKIANXText>()));
+  EXPECT_THAT(identifiers, ElementsAre("1", "2", "4", "5"));
+}
+
 TEST_F(Factory, TiesAResultSetToItsContainerAndCountsFromOneAfterAReset) {
   const ZEKBaseUnknown_var annotation_container = NewAnnotationContainer();
   ASSERT_EQ(factory->GetLightSet(annotation_container, kept.Out()), S_OK);
