@@ -20,6 +20,7 @@
 #include "platform/foundation/wide_text.h"
 #include "platform/object/dictionary.h"
 #include "platform/object/module.h"
+#include "platform/visu/path.h"
 #include "suite/kernel/light_kernel.h"
 #include "suite/services/lists.h"
 
@@ -251,6 +252,32 @@ void Create(benchmark::State& state) {
   Measure(state, create_all, [size](const auto& result) { return result.first == size; });
 }
 
+/// Selects every annotation of a set whose surfaces stand on constructed geometry, and asks what is related to them:
+/// the cost of each path found must not grow with the number found before it.
+void Highlight(benchmark::State& state) {
+  const auto size = static_cast<int>(state.range(0));
+  const ZEKIANXLightSet_var set =
+      RebuildFrom(GenerateFrom(exact::Build(DescribeSurfaces(size)), ZEKANXXMLMode::Text).text);
+  const auto highlighter = CreateComponent<ZEKINOLCrossHighlightMngt>("ZEKANXLXRCrossHighlight");
+  const auto context = Make<ZEKPathElement>();
+  ZEKListValZEKBaseUnknown_var selected;
+  for (ZEKBaseUnknown* annotation : *set->GetANXList()) selected.Append(ZEKPathElement::Of(annotation, context));
+  std::size_t found = 0;
+  Measure(
+      state,
+      [&] {
+        ZEKListValZEKBaseUnknown_var related;
+        ZEKBoolean any = 0;
+        highlighter->GetRelatedEltFromElt(selected, context, 0, any, related);
+        return related;
+      },
+      [&](const ZEKListValZEKBaseUnknown_var& related) {
+        found = related.Size();
+        return found > 0;
+      });
+  state.counters["paths"] = static_cast<double>(found);
+}
+
 /// Prints, after the usual lines, each benchmark as a multiple of its floor.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -309,6 +336,7 @@ void RegisterAll() {
     for (const auto& [name, function] : kBenchmarks)
       benchmark::RegisterBenchmark(name, function)->Arg(size)->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("Highlight", Highlight)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
