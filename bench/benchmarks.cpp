@@ -16,9 +16,11 @@
 #include "interfaces/light_services.h"
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
+#include "interfaces/view.h"
 #include "platform/foundation/wide_text.h"
 #include "platform/object/dictionary.h"
 #include "platform/object/module.h"
+#include "platform/visu/path.h"
 #include "suite/kernel/light_kernel.h"
 #include "suite/services/lists.h"
 
@@ -221,6 +223,61 @@ void Merge(benchmark::State& state) {
       merge, [&](const ZEKIANXLightSet_var& merged) { return std::ssize(*merged->GetANXList()) == size; });
 }
 
+/// Fills a new light container through the factory, as a module that annotates a product does: texts, dimensions and
+/// flatnesses, with a view per 100. Each creation numbers its object, which must not cost more as the set grows.
+void Create(benchmark::State& state) {
+  const auto size = static_cast<int>(state.range(0));
+  const auto create_all = [size] {
+    const ZEKBaseUnknown_var container = NewLightContainer();
+    const ZEKIANXLightModelFactoryAdvanced_var factory{container};
+    Ref<IUnknown> set;
+    factory->GetLightSet(container, set.Out());
+    const std::pair<const IID*, const IID*> kKinds[] = {{&ZEKIANXNonSemantic::kIID, &ZEKIANXText::kIID},
+                                                        {&ZEKIANXDimension::kIID, &ZEKIANXLinearDimension::kIID},
+                                                        {&ZEKIANXForm::kIID, &ZEKIANXFlatness::kIID}};
+    const Ref<ZEKRep> rep = Make<ZEK3DBagRep>();
+    const double value = 0.1;
+    int created = 0;
+    for (int number = 0; number < size; ++number) {
+      const auto [family, type] =
+          number % 100 == 99 ? std::pair{&ZEKIANXView::kIID, &ZEKIANXView::kIID} : kKinds[number % std::size(kKinds)];
+      Ref<IUnknown> made;
+      created += SUCCEEDED(factory->CreateAnnotation(set, made.Out(), family, type, rep, nullptr, nullptr, nullptr,
+                                                     nullptr, nullptr, &value))
+                     ? 1
+                     : 0;
+    }
+    return std::pair{created, container};
+  };
+  Measure(state, create_all, [size](const auto& result) { return result.first == size; });
+}
+
+/// Selects every annotation of a set whose surfaces stand on constructed geometry, and asks what is related to them:
+/// the cost of each path found must not grow with the number found before it.
+void Highlight(benchmark::State& state) {
+  const auto size = static_cast<int>(state.range(0));
+  const ZEKIANXLightSet_var set =
+      RebuildFrom(GenerateFrom(exact::Build(DescribeSurfaces(size)), ZEKANXXMLMode::Text).text);
+  const auto highlighter = CreateComponent<ZEKINOLCrossHighlightMngt>("ZEKANXLXRCrossHighlight");
+  const auto context = Make<ZEKPathElement>();
+  ZEKListValZEKBaseUnknown_var selected;
+  for (ZEKBaseUnknown* annotation : *set->GetANXList()) selected.Append(ZEKPathElement::Of(annotation, context));
+  std::size_t found = 0;
+  Measure(
+      state,
+      [&] {
+        ZEKListValZEKBaseUnknown_var related;
+        ZEKBoolean any = 0;
+        highlighter->GetRelatedEltFromElt(selected, context, 0, any, related);
+        return related;
+      },
+      [&](const ZEKListValZEKBaseUnknown_var& related) {
+        found = related.Size();
+        return found > 0;
+      });
+  state.counters["paths"] = static_cast<double>(found);
+}
+
 /// Prints, after the usual lines, each benchmark as a multiple of its floor.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -273,11 +330,13 @@ void RegisterAll() {
       {"Generate", Generate}, {"GenerateFloor", GenerateFloor},
       {"Compress", Compress}, {"CompressFloor", CompressFloor},
       {"Rebuild", Rebuild},   {"RebuildFloor", RebuildFloor},
-      {"Answer", Answer},     {"Merge", Merge}};
+      {"Answer", Answer},     {"Merge", Merge},
+      {"Create", Create}};
   for (const int size : kSizes) {
     for (const auto& [name, function] : kBenchmarks)
       benchmark::RegisterBenchmark(name, function)->Arg(size)->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("Highlight", Highlight)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -114,3 +114,18 @@ class Describer {
 }  // namespace
 
 exact::Set DescribeModel(int annotations, const std::string& name) { return Describer().Describe(annotations, name); }
+
+exact::Set DescribeSurfaces(int annotations) {
+  exact::Set set{.name = "Surfaces"};
+  for (int number = 0; number < annotations; ++number) {
+    const std::string surface = Name("Surface", number);
+    const std::string line = Name("Line", number);
+    set.annotations.push_back({.name = Name("Annotation", number),
+                               .type = TypeCode::kFlatness,
+                               .values = exact::Tolerance{.value = 0.1},
+                               .ttrs = {surface}});
+    set.ttrs.push_back({.name = surface, .paths = {{1, 1 + number}}, .elements = {{.geometry = line}}});
+    set.geometries.push_back({.name = line, .type = TypeCode::kLine});
+  }
+  return set;
+}

@@ -25,6 +25,10 @@ struct CreationRequest {
   const ZEKLightCollection* auxiliary_features;
 };
 
+/// What the factory makes of a pair of family and type: an annotation, one that can be given auxiliary features, a
+/// capture or a view.
+enum class CreationPath { Annotation, Tolerance, Capture, View };
+
 class Creation {
  public:
   Creation(ZEKIANXLightBasicFactory& factory, ZEKIANXLightSet& set, Numbering& numbering,
@@ -35,13 +39,15 @@ class Creation {
   ZEKBaseUnknown_var Run();
 
  private:
-  ZEKBaseUnknown_var CreateANXLightAnnotation();
+  ZEKBaseUnknown_var CreateANXLightAnnotation(CreationPath path);
+  void FillANXLightAnnotation(ZEKIANXLightAnnotation& annotation, CreationPath path);
   ZEKBaseUnknown_var CreateANXLightCapture();
   ZEKBaseUnknown_var CreateANXLightView();
   void CreateTTRS(ZEKIANXLightAnnotation& annotation);
 
-  /// Gives a new object its type code, index, name, status, identifier and representation.
-  void Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep);
+  /// Gives a new object its type code, index, name, status, identifier and representation. False, with nothing done,
+  /// for an object that is no light object: such an object is not filled either.
+  bool Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep);
 
   ZEKIANXLightBasicFactory& factory_;
   ZEKIANXLightSet& set_;

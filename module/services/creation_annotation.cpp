@@ -1,9 +1,10 @@
+#include <optional>
+
 #include "interfaces/datum.h"
 #include "interfaces/dimension.h"
 #include "interfaces/light_annotation.h"
 #include "interfaces/light_geometry.h"
 #include "interfaces/text.h"
-#include "interfaces/tolerance.h"
 #include "module/annotation/attribute_cut.h"
 #include "module/annotation/light_access.h"
 #include "module/services/creation.h"
@@ -19,9 +20,10 @@ namespace {
 /// Stands in the place of the values in an attribute string that only holds cross references.
 constexpr std::u16string_view kNoValues = u"DefaultName";
 
-int IndexOf(IUnknown* light_object) {
+/// Nothing when the index cannot be read.
+std::optional<int> IndexOf(IUnknown* light_object) {
   int index = 0;
-  Forward(light_object, &ZEKIANXLight::GetIndex, &index);
+  if (FAILED(Forward(light_object, &ZEKIANXLight::GetIndex, &index))) return std::nullopt;
   return index;
 }
 
@@ -41,15 +43,11 @@ void LinkAuxiliaryFeatures(ZEKIANXLightAnnotation& tolerance, ZEKLightCollection
   enum { kOrientationDatum, kAngleGeometry, kAngleDimension, kIntersectionDatum, kCollectionDatum, kCount };
   features.resize(kCount);
   if (auto* datum = features[kOrientationDatum]) tolerance.SetOrientationPlaneDF(datum);
-  if (const int index = IndexOf(features[kAngleGeometry]); index > 0) tolerance.SetOrientationPlaneAngleCGIndex(index);
+  if (const int index = IndexOf(features[kAngleGeometry]).value_or(0); index > 0)
+    tolerance.SetOrientationPlaneAngleCGIndex(index);
   if (auto* dimension = features[kAngleDimension]) tolerance.SetOrientationPlaneAngleTED(dimension);
   if (auto* datum = features[kIntersectionDatum]) tolerance.SetIntersectionPlaneDF(datum);
   if (auto* datum = features[kCollectionDatum]) tolerance.SetCollectionPlaneDF(datum);
-}
-
-bool IsToleranceFamily(const IID& family) {
-  return family == ZEKIANXForm::kIID || family == ZEKIANXOrientation::kIID || family == ZEKIANXPosition::kIID ||
-         family == ZEKIANXRunOut::kIID;
 }
 
 ZEKUnicodeString WithBasicDimension(const AttributeString& attributes, int index) {
@@ -73,10 +71,10 @@ struct CrossReferences {
 constexpr CrossReferences kOfBasicDimension{u":", u":", WithBasicDimension};
 constexpr CrossReferences kOfDatum{u";", u"", WithDatum};
 
-/// Points each object to the new annotation. The annotation lists them in turn when all are light objects, which
-/// is the answer.
-bool WriteCrossReferences(IUnknown* annotation, const ZEKLightCollection& objects, const CrossReferences& form) {
-  const int own_index = IndexOf(annotation);
+/// Points each object to the new annotation, whose index is given. The annotation lists them in turn when all are
+/// light objects, which is the answer; one whose index cannot be read is pointed to it, but not listed.
+bool WriteCrossReferences(IUnknown* annotation, int own_index, const ZEKLightCollection& objects,
+                          const CrossReferences& form) {
   ZEKUnicodeString own_text = kNoValues;
   bool all_light = true;
   for (ZEKBaseUnknown* object : objects) {
@@ -89,54 +87,66 @@ bool WriteCrossReferences(IUnknown* annotation, const ZEKLightCollection& object
     SetAttributeString(object,
                        has_values ? form.with_reference(attributes, own_index)
                                   : ZEKUnicodeString(kNoValues) + form.separator + NumberText(own_index) + form.ending);
-    own_text.Append(form.separator) += NumberText(IndexOf(object));
+    if (const auto index = IndexOf(object)) own_text.Append(form.separator) += NumberText(*index);
   }
   if (all_light) SetAttributeString(annotation, own_text + form.ending);
   return all_light;
 }
 
 /// The interfaces, and the generator with them, follow the ids that the kernel keeps and not the index trailer.
+/// A dimension whose index cannot be read is linked to nothing.
 void LinkBasicDimension(ZEKIANXLightAnnotation& dimension, const ZEKLightCollection& objects) {
-  const bool lists_objects = WriteCrossReferences(&dimension, objects, kOfBasicDimension);
+  const auto own_index = IndexOf(&dimension);
+  if (!own_index) return;
+  const bool lists_objects = WriteCrossReferences(&dimension, *own_index, objects, kOfBasicDimension);
   for (ZEKBaseUnknown* object : objects) {
     const ZEKIANXLightAnnotation_var annotation{object};
     if (!annotation || Answers<ZEKIANXLightRefFrame>(object)) continue;
-    if (CanCarryIndexTrailer(TypeCodeOf(object))) annotation->AddBasicDimANXId(IndexOf(&dimension));
-    if (lists_objects) dimension.AddBasicDimANXId(IndexOf(object));
+    if (CanCarryIndexTrailer(TypeCodeOf(object))) annotation->AddBasicDimANXId(*own_index);
+    if (const auto index = IndexOf(object); index && lists_objects) dimension.AddBasicDimANXId(*index);
   }
+}
+
+/// False, for the datum to be refused, when its index cannot be read or it cannot list every object.
+bool LinkDatum(IUnknown* datum, const ZEKLightCollection& objects) {
+  const auto own_index = IndexOf(datum);
+  return own_index && WriteCrossReferences(datum, *own_index, objects, kOfDatum);
 }
 
 ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
   ZEKRawCollint indexes;
   for (ZEKBaseUnknown* object : objects) {
     if (object == nullptr || !ZEK_CHECK_POINTER(Answers<ZEKIANXLight>(object))) continue;
-    if (const int index = IndexOf(object); index > 0) indexes.Append(index);
+    if (const int index = IndexOf(object).value_or(0); index > 0) indexes.Append(index);
   }
   return indexes;
 }
 
 }  // namespace
 
-ZEKBaseUnknown_var Creation::CreateANXLightAnnotation() {
+ZEKBaseUnknown_var Creation::CreateANXLightAnnotation(CreationPath path) {
   ZEKIANXLightAnnotation_var annotation;
   if (request_.rep == nullptr || FAILED(factory_.CreateANX(annotation.Out(), &set_))) return nullptr;
-
-  if (request_.value != nullptr || request_.text != nullptr)
-    SetAttributeString(annotation, InitialAttributeString(request_));
-  const bool named_as_noa = request_.noa_name != nullptr && request_.type == ZEKIANXNoa::kIID;
-  Stamp(annotation, Numbering::Kind::Annotation, named_as_noa ? request_.noa_name : request_.name, request_.rep);
-  if (IsToleranceFamily(request_.family)) {
-    // A tolerance reads its value from the kernel, never from its string.
-    if (request_.value != nullptr) annotation->SetValue(*request_.value);
-    if (request_.auxiliary_features != nullptr) LinkAuxiliaryFeatures(*annotation, *request_.auxiliary_features);
-  }
+  // An annotation that is no light object is left unfilled, and is linked all the same.
+  if (Answers<ZEKIANXLight>(annotation)) FillANXLightAnnotation(*annotation, path);
   if (request_.geometric_paths != nullptr) CreateTTRS(*annotation);
 
   if (request_.objects == nullptr) return annotation;
   if (request_.type == ZEKIANXBasicDim::kIID) LinkBasicDimension(*annotation, *request_.objects);
-  if (request_.type == ZEKIANXDatumSimple::kIID && !WriteCrossReferences(annotation, *request_.objects, kOfDatum))
-    return nullptr;
+  if (request_.type == ZEKIANXDatumSimple::kIID && !LinkDatum(annotation, *request_.objects)) return nullptr;
   return annotation;
+}
+
+void Creation::FillANXLightAnnotation(ZEKIANXLightAnnotation& annotation, CreationPath path) {
+  if (request_.value != nullptr || request_.text != nullptr)
+    SetAttributeString(&annotation, InitialAttributeString(request_));
+  const bool named_as_noa = request_.noa_name != nullptr && request_.type == ZEKIANXNoa::kIID;
+  Stamp(&annotation, Numbering::Kind::Annotation, named_as_noa ? request_.noa_name : request_.name, request_.rep);
+  if (path == CreationPath::Tolerance) {
+    // A tolerance reads its value from the kernel, never from its string.
+    if (request_.value != nullptr) annotation.SetValue(*request_.value);
+    if (request_.auxiliary_features != nullptr) LinkAuxiliaryFeatures(annotation, *request_.auxiliary_features);
+  }
 }
 
 void Creation::CreateTTRS(ZEKIANXLightAnnotation& annotation) {
@@ -149,5 +159,5 @@ void Creation::CreateTTRS(ZEKIANXLightAnnotation& annotation) {
     if (path != nullptr) ttrs->AddGeomPathId(new ZEKRawCollint(*path));
   }
   if (request_.related_objects != nullptr) ttrs->SetRelatedObjectIds(IndexesOf(*request_.related_objects));
-  annotation.AddTTRSId(IndexOf(ttrs));
+  if (const auto index = IndexOf(ttrs)) annotation.AddTTRSId(*index);
 }

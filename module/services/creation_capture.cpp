@@ -21,6 +21,18 @@ void SetCamera(Capture& capture, const std::vector<const ZEKRawColldouble*>& cam
   }
 }
 
+/// The camera, the bodies and the attribute string.
+void Fill(Capture& capture, const CreationRequest& request) {
+  SetCamera(capture, EntriesOf<ZEKRawColldouble>(request.camera_or_profile));
+  for (const auto* path : EntriesOf<ZEKRawCollint>(request.hidden_body_paths)) {
+    if (path != nullptr) capture.AddHiddenBodyInstancePath(path);
+  }
+  for (const auto* path : EntriesOf<ZEKRawCollint>(request.visible_body_paths)) {
+    if (path != nullptr) capture.AddVisibleBodyInstancePath(path, 1);
+  }
+  if (request.text != nullptr) capture.SetAttributes(request.text->ToWide().c_str());
+}
+
 /// A view in first place becomes the active view; every other light object is shown.
 void Attach(Capture& capture, std::span<ZEKBaseUnknown* const> objects) {
   if (!objects.empty() && Answers<ZEKIANXView>(objects.front())) {
@@ -47,15 +59,7 @@ void Attach(Capture& capture, std::span<ZEKBaseUnknown* const> objects) {
 ZEKBaseUnknown_var Creation::CreateANXLightCapture() {
   ZEKIANXLightCapture_var capture;
   if (FAILED(factory_.CreateCapture(capture.Out(), &set_))) return nullptr;
-  Stamp(capture, Numbering::Kind::Capture, request_.name, request_.rep);
-  SetCamera(*capture, EntriesOf<ZEKRawColldouble>(request_.camera_or_profile));
-  for (const auto* path : EntriesOf<ZEKRawCollint>(request_.hidden_body_paths)) {
-    if (path != nullptr) capture->AddHiddenBodyInstancePath(path);
-  }
-  for (const auto* path : EntriesOf<ZEKRawCollint>(request_.visible_body_paths)) {
-    if (path != nullptr) capture->AddVisibleBodyInstancePath(path, 1);
-  }
-  if (request_.text != nullptr) capture->SetAttributes(request_.text->ToWide().c_str());
+  if (Stamp(capture, Numbering::Kind::Capture, request_.name, request_.rep)) Fill(*capture, request_);
   if (request_.objects != nullptr) Attach(*capture, *request_.objects);
   return capture;
 }

@@ -52,12 +52,12 @@ ZEKBaseUnknown_var Creation::CreateANXLightView() {
   ZEKIANXLightView_var view;
   if (FAILED(factory_.CreateView(view.Out(), &set_))) return nullptr;
   const Ref<ZEKRep> rep = request_.rep != nullptr ? Ref(request_.rep) : ZEKRep::CreateRep();
-  Stamp(view, Numbering::Kind::View, request_.name, rep);
-
-  if (const auto profiles = EntriesOf<ZEKRawCollPV>(request_.camera_or_profile); profiles.size() == 1) {
-    SetSection(view, request_.plane, profiles.front());
-  } else if (request_.plane != nullptr) {
-    SetPlane(view, *request_.plane);
+  if (Stamp(view, Numbering::Kind::View, request_.name, rep)) {
+    if (const auto profiles = EntriesOf<ZEKRawCollPV>(request_.camera_or_profile); profiles.size() == 1) {
+      SetSection(view, request_.plane, profiles.front());
+    } else if (request_.plane != nullptr) {
+      SetPlane(view, *request_.plane);
+    }
   }
   if (request_.objects != nullptr) {
     for (ZEKBaseUnknown* annotation : *request_.objects) {

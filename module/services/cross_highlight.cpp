@@ -1,5 +1,7 @@
 // Cross-highlighting for light annotations, light TTRS and the constructed geometries they stand on.
 
+#include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -42,6 +44,18 @@ void PushGeometriesOf(const ZEKIANXLightTTRS_var& ttrs, std::vector<PendingObjec
 class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   ZEK_CLASS(ZEKANXLXRCrossHighlight, ZEKANXNOLLXRCrossHighlightAdapt)
 
+  // The walk asks for the geometry of one TTRS after the other, with one list of results that only grows. What that
+  // list holds is known for the whole walk, rather than gathered again at each TTRS, which would make the cost grow
+  // with the square of the result; nothing of it is kept after the walk.
+  HRESULT GetRelatedEltFromElt(const Paths& selected, ZEKPathElement* context, const double& tolerance,
+                               ZEKBoolean& found, Paths& related) override {
+    auto outer = std::exchange(walk_, std::make_unique<ListedPaths>());
+    const HRESULT result =
+        ZEKANXNOLLXRCrossHighlightAdapt::GetRelatedEltFromElt(selected, context, tolerance, found, related);
+    walk_ = std::move(outer);
+    return result;
+  }
+
   HRESULT GetRelatedEltFromRepPath(const Paths& selected, ZEKPathElement* context, const double& /*tolerance*/,
                                    ZEKBoolean& /*found*/, Paths& related) override {
     ZEK_REQUIRE_HANDLE(context);
@@ -49,7 +63,9 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
       auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry);
       if (!ZEK_CHECK_POINTER(path)) continue;
       const auto occurrence = path->FindElement<ZEKIPLMNavRepOccurrence>();
-      if (occurrence && !context->Contains(occurrence)) AddAnnotationsOfSelection(*path, context, related);
+      if (!occurrence || context->Contains(occurrence)) continue;
+      if (ZEKBaseUnknown* element = SelectedElementOf(*path); ZEK_CHECK_HANDLE(element))
+        AddAnnotationsOfSelection(*path, *element, context, related);
     }
     return S_OK;
   }
@@ -118,14 +134,15 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     std::vector<PendingObject> pending;
     PushGeometriesOf(ttrs, pending);
     if (pending.empty()) return S_OK;
-    DistinctPaths listed(related);
+    ListedPaths own;
+    ListedPaths& listed = walk_ ? *walk_ : own;
     std::unordered_set<const ZEKBaseUnknown*> followed;
     while (!pending.empty()) {
       const PendingObject next = std::move(pending.back());
       pending.pop_back();
       if (next.kind == PendingObject::ElementsOfTTRS) {
         AddTTRSRGEPaths(ZEKITTRS_var(next.object), context, related);
-      } else if (const Ref<ZEKITTRS> represented = AddGeometry(next.object, context, listed);
+      } else if (const Ref<ZEKITTRS> represented = AddGeometry(next.object, context, listed, related);
                  represented && followed.insert(IdentityOf(represented)).second) {
         pending.push_back({PendingObject::ElementsOfTTRS, represented});
         PushGeometriesOf(represented, pending);
@@ -143,28 +160,67 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   }
 
  private:
-  void AddAnnotationsOfSelection(ZEKPathElement& path, ZEKPathElement* context, Paths& related) {
+  /// The distinct paths of a list that only grows, each taken in once, also those that others append to it.
+  class ListedPaths {
+   public:
+    /// Appends the path to the list, unless the list holds an equal one.
+    bool Add(Paths& list, ZEKPathElement& path) {
+      if (&list != list_ || taken_ > list.Size() || (taken_ > 0 && list[taken_].Get() != last_.Get())) Restart(list);
+      for (; taken_ < list.Size(); ++taken_) {
+        if (auto* held = ZEKSysDynamicCast<ZEKPathElement>(list[taken_ + 1])) distinct_->Add(*held);
+      }
+      if (!distinct_->Add(path)) return false;
+      list.Append(&path);
+      taken_ = list.Size();
+      last_ = list[taken_];
+      return true;
+    }
+
+   private:
+    void Restart(const Paths& list) {
+      list_ = &list;
+      taken_ = 0;
+      last_ = nullptr;
+      distinct_.reset();
+      paths_.RemoveAll();
+      distinct_.emplace(paths_);
+    }
+
+    const Paths* list_ = nullptr;
+    int taken_ = 0;
+    /// Held, so that another list in the same place is told apart.
+    ZEKBaseUnknown_var last_;
+    Paths paths_;
+    std::optional<DistinctPaths> distinct_;
+  };
+
+  void AddAnnotationsOfSelection(ZEKPathElement& path, ZEKBaseUnknown& element, ZEKPathElement* context,
+                                 Paths& related) {
     ZEKRepPath reps;
     const bool shown = SUCCEEDED(GetRepPathFromPathElement(&path, reps));
     ZEKRawCollint ids = GenerateIdList(reps);
     ZEKINOLTTRSServices_var services;
     ZEKIANXList_var annotations;
     if (SUCCEEDED(ZEKNOLInstantiateComponentBase(kApplicationTTRSServices, services)) &&
-        SUCCEEDED(services->GetAnnotationsOfSelection(&path, SelectedElementOf(path), annotations.Out(), context,
-                                                      shown ? &ids : nullptr))) {
+        SUCCEEDED(
+            services->GetAnnotationsOfSelection(&path, &element, annotations.Out(), context, shown ? &ids : nullptr))) {
       BuildPathElementAndAppendAANXList(annotations, context, related, Repeats::Skip);
     }
   }
 
   /// Answers the TTRS that the geometry represents, to be followed next. A geometry whose path is listed already
   /// answers none, which ends the walk where geometries refer back to their TTRS.
-  static Ref<ZEKITTRS> AddGeometry(const ZEKINOLGeometry_var& geometry, ZEKPathElement* context,
-                                   DistinctPaths& listed) {
-    if (!ZEK_CHECK_HANDLE(geometry) || !listed.Add(*ZEKPathElement::Of(IdentityOf(geometry), context))) return nullptr;
+  static Ref<ZEKITTRS> AddGeometry(const ZEKINOLGeometry_var& geometry, ZEKPathElement* context, ListedPaths& listed,
+                                   Paths& related) {
+    if (!ZEK_CHECK_HANDLE(geometry) || !listed.Add(related, *ZEKPathElement::Of(IdentityOf(geometry), context)))
+      return nullptr;
     ZEKITTRSList_var represented;
     if (FAILED(geometry->GetRepresentedTTRSList(represented.Out()))) return nullptr;
     return ItemOf(represented, 0);
   }
+
+  /// What the list of the walk under way holds; none outside a walk.
+  std::unique_ptr<ListedPaths> walk_;
 };
 
 struct CrossHighlight : Tie<ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight> {

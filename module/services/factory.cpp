@@ -30,9 +30,14 @@ class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
 
   HRESULT GetLightSet(IUnknown* container, IUnknown** set) {
     if (container == nullptr || set == nullptr) return E_FAIL;
-    if (const auto services = CreateComponent<ZEKINOLServicesContainers>("ZEKEANXServicesContainers")) {
+    // A suite without the container services has light containers only; services that are there and hand out
+    // nothing are a fault.
+    if (ZEKINOLServicesContainers_var services;
+        SUCCEEDED(ZEKInstantiateComponent("ZEKEANXServicesContainers", services))) {
       ZEKBoolean is_annotation_container = 0;
-      if (!ZEK_CHECK_SUCCESS(services->IsAnnotationContainer(container, is_annotation_container))) return E_FAIL;
+      if (!ZEK_CHECK_POINTER(services.Get()) ||
+          !ZEK_CHECK_SUCCESS(services->IsAnnotationContainer(container, is_annotation_container)))
+        return E_FAIL;
       if (is_annotation_container != 0) return GetSetOfAnnotationContainer(*services, container, set);
     }
     if (!ZEK_CHECK(Answers<ZEKIANXSetManager>(container) && Answers<ZEKIANXLightModelHandler>(container)))

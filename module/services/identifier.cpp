@@ -11,8 +11,13 @@
 #include "suite/services/lists.h"
 
 std::optional<ZEKUnicodeString> IdentifierOf(IUnknown* light_object) {
+  const ZEKIANXLight_var light{light_object};
+  return light ? IdentifierOf(*light) : std::nullopt;
+}
+
+std::optional<ZEKUnicodeString> IdentifierOf(ZEKIANXLight& light) {
   KernelText uuid;
-  Forward(light_object, &ZEKIANXLight::GetUUId, uuid.Out());
+  light.GetUUId(uuid.Out());
   return uuid ? std::optional(uuid.Text()) : std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #include "module/services/numbering.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "module/annotation/light_access.h"
 #include "module/services/identifier.h"
@@ -39,11 +41,36 @@ std::span<ZEKBaseUnknown* const> ObjectsOf(ZEKIANXLightSet& set, Kind kind) {
   return objects != nullptr ? std::span(*objects) : std::span<ZEKBaseUnknown* const>();
 }
 
+std::size_t SizeOf(ZEKIANXLightSet& set) {
+  std::size_t size = 0;
+  for (const Kind kind : {Kind::Annotation, Kind::View, Kind::Capture, Kind::TTRS, Kind::Frame, Kind::Attribute}) {
+    size += ObjectsOf(set, kind).size();
+  }
+  return size;
+}
+
+/// The kind under which the set finds an object by its index, for the kinds that it finds so.
+std::optional<ZEKLightKind> ResolvedAs(Kind kind) {
+  if (kind == Kind::Annotation) return ZEKLightKind::Annotation;
+  if (kind == Kind::TTRS) return ZEKLightKind::TTRS;
+  return std::nullopt;
+}
+
 }  // namespace
+
+void Numbering::CatchUp(ZEKIANXLightSet& set) {
+  Follow(set);
+  if (numbered_since_ > read_in_full_) ReadAllAgain(set);
+  for (const Numbered& numbered : to_read_again_) {
+    if (ZEKObject* object = numbered.object.Get()) Read(numbered.kind, object);
+  }
+  to_read_again_.clear();
+  for (std::size_t kind = 0; kind < known_.size(); ++kind) ReadJoined(set, static_cast<Kind>(kind), nullptr);
+}
 
 int Numbering::IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object) {
   const ZEKBaseUnknown* identity = IdentityOf(object);
-  CatchUp(set, identity);
+  ReadJoined(set, kind, identity);
   const auto objects = ObjectsOf(set, kind);
   // A new object stands last, or nearly so.
   const auto position = static_cast<int>(objects.rend() - std::find(objects.rbegin(), objects.rend(), identity));
@@ -54,45 +81,71 @@ int Numbering::IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object) {
     // Counted at once, so that `StillDescribes` notices when the set is emptied.
     known.count = objects.size();
     known.last = ObjectOf(object);
+    to_read_again_.push_back({kind, ObjectOf(object)});
+    ++numbered_since_;
   }
   int index = std::max(position, known.last_given + 1);
-  while (known.indexes.contains(index)) ++index;
+  while (IsTaken(set, kind, index, identity)) ++index;
   return known.last_given = index;
 }
 
-int Numbering::NewIdentifier(ZEKIANXLightSet& set, IUnknown* object) {
-  CatchUp(set, IdentityOf(object));
+int Numbering::NewIdentifier() {
   while (identifiers_.contains(++last_identifier_)) {
   }
   return last_identifier_;
+}
+
+bool Numbering::IsTaken(ZEKIANXLightSet& set, Kind kind, int index, const ZEKBaseUnknown* object) const {
+  if (known_[static_cast<std::size_t>(kind)].indexes.contains(index)) return true;
+  Ref<IUnknown> holder;
+  if (const auto resolved = ResolvedAs(kind))
+    Forward(&set, &ZEKIANXLightObjectResolver::GetObjectById, index, *resolved, holder.Out());
+  return holder && IdentityOf(holder) != object;
+}
+
+void Numbering::Follow(ZEKIANXLightSet& set) {
+  if (StillDescribes(set)) return;
+  *this = {};
+  set_ = ObjectOf(&set);
+  ReadAllAgain(set);
 }
 
 bool Numbering::StillDescribes(ZEKIANXLightSet& set) const {
   if (set_.Get() != set.GetImpl()) return false;
   for (std::size_t kind = 0; kind < known_.size(); ++kind) {
     const Known& known = known_[kind];
+    if (known.count == 0) continue;
     const auto objects = ObjectsOf(set, static_cast<Kind>(kind));
-    if (known.count > objects.size() || (known.count > 0 && objects[known.count - 1] != known.last.Get())) return false;
+    if (known.count > objects.size() || objects[known.count - 1] != known.last.Get()) return false;
   }
   return true;
 }
 
-void Numbering::CatchUp(ZEKIANXLightSet& set, const ZEKBaseUnknown* new_object) {
-  if (!StillDescribes(set)) {
-    *this = {};
-    set_ = ObjectOf(&set);
+void Numbering::ReadAllAgain(ZEKIANXLightSet& set) {
+  // The numbers read before stay taken: their tables are not built anew, and passing over a number that is no longer
+  // held costs nothing.
+  for (Known& known : known_) known.count = 0;
+  to_read_again_.clear();
+  read_in_full_ = SizeOf(set);
+  numbered_since_ = 0;
+}
+
+void Numbering::ReadJoined(ZEKIANXLightSet& set, Kind kind, const ZEKBaseUnknown* new_object) {
+  Known& known = known_[static_cast<std::size_t>(kind)];
+  const auto objects = ObjectsOf(set, kind);
+  for (; known.count < objects.size(); ++known.count) {
+    ZEKBaseUnknown* object = objects[known.count];
+    if (object == new_object && known.count + 1 == objects.size()) break;
+    Read(kind, object);
   }
-  for (std::size_t kind = 0; kind < known_.size(); ++kind) {
-    Known& known = known_[kind];
-    const auto objects = ObjectsOf(set, static_cast<Kind>(kind));
-    for (; known.count < objects.size(); ++known.count) {
-      ZEKBaseUnknown* object = objects[known.count];
-      if (object == new_object && known.count + 1 == objects.size()) break;
-      int index = 0;
-      if (SUCCEEDED(Forward(object, &ZEKIANXLight::GetIndex, &index))) known.indexes.insert(index);
-      if (static_cast<Kind>(kind) == Kind::TTRS) continue;
-      if (const auto identifier = IdentifierOf(object)) identifiers_.insert(NumberOr(identifier->View(), 0));
-    }
-    if (known.count > 0) known.last = ObjectOf(objects[known.count - 1]);
-  }
+  if (known.count > 0) known.last = ObjectOf(objects[known.count - 1]);
+}
+
+void Numbering::Read(Kind kind, ZEKBaseUnknown* object) {
+  const ZEKIANXLight_var light{object};
+  if (!light) return;
+  int index = 0;
+  if (SUCCEEDED(light->GetIndex(&index))) known_[static_cast<std::size_t>(kind)].indexes.insert(index);
+  if (kind == Kind::TTRS) return;
+  if (const auto identifier = IdentifierOf(*light)) identifiers_.insert(NumberOr(identifier->View(), 0));
 }

@@ -2,21 +2,31 @@
 
 #include <array>
 #include <unordered_set>
+#include <vector>
 
 #include "interfaces/light_set.h"
 #include "platform/object/object.h"
 
-/// Chooses the index and the identifier of new light objects. It remembers which objects of the last set it has
-/// read, so that filling a set reads each object once and not once per creation.
+/// Chooses the index and the identifier of new light objects. It remembers what it has read of the last set, so that
+/// filling a set reads each object a few times, and not once per creation.
+///
+/// Other modules may number objects too, after they were read here. An index of a kind that the set resolves is
+/// checked against the set itself. An object numbered here is read again before the next creation, since its creator
+/// may give it numbers of its own, and the whole set is read again once as many objects have been numbered as it held
+/// at the last full reading. Seeing every number given elsewhere at once would take a reading of the whole set at
+/// every creation, which makes filling a set quadratic.
 class Numbering {
  public:
   enum class Kind { Annotation, View, Capture, TTRS, Frame, Attribute };
 
+  /// Reads what the set has gained, and again what was numbered here; or the whole set, when that is due. Each
+  /// creation begins with it, and then numbers its objects in that set.
+  void CatchUp(ZEKIANXLightSet& set);
   /// The position of a new object among those of its kind, or the next higher number when an object of that kind
   /// already has it as index. 0 when the object is not in the set.
   int IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object);
-  /// A positive number that no component, view or capture of the set has as identifier.
-  int NewIdentifier(ZEKIANXLightSet& set, IUnknown* object);
+  /// A positive number that no component, view or capture of the set had as identifier at the catch-up.
+  int NewIdentifier();
 
  private:
   /// What is known of one collection of the set.
@@ -26,13 +36,26 @@ class Numbering {
     std::unordered_set<int> indexes;
     int last_given = 0;
   };
+  struct Numbered {
+    Kind kind;
+    Weak<> object;
+  };
 
-  /// Reads the objects that have joined the set, up to the new one, which has no numbers yet.
-  void CatchUp(ZEKIANXLightSet& set, const ZEKBaseUnknown* new_object);
+  /// Starts again, when what is known describes another set or an emptied one.
+  void Follow(ZEKIANXLightSet& set);
   bool StillDescribes(ZEKIANXLightSet& set) const;
+  /// Has the whole set read again. The numbers read before stay taken.
+  void ReadAllAgain(ZEKIANXLightSet& set);
+  /// Reads the objects of the kind that have joined the set, up to a new one, which has no numbers yet.
+  void ReadJoined(ZEKIANXLightSet& set, Kind kind, const ZEKBaseUnknown* new_object);
+  void Read(Kind kind, ZEKBaseUnknown* object);
+  bool IsTaken(ZEKIANXLightSet& set, Kind kind, int index, const ZEKBaseUnknown* object) const;
 
   Weak<> set_;
   std::array<Known, 6> known_;
   std::unordered_set<int> identifiers_;
   int last_identifier_ = 0;
+  std::vector<Numbered> to_read_again_;
+  std::size_t read_in_full_ = 0;
+  std::size_t numbered_since_ = 0;
 };

@@ -19,15 +19,30 @@ namespace {
 constexpr unsigned int kDefaultTargetRelease = 1101730;
 constexpr unsigned int kProductSetTargetRelease = 210042700;
 
-/// Replaces all elements of a list by one. When the list refuses a step, what was taken out is put back.
+/// Whether the list can be counted, and holds nothing.
+bool IsEmpty(ZEKIANXList& list) {
+  unsigned int count = 0;
+  return SUCCEEDED(list.Count(&count)) && count == 0;
+}
+
+/// Puts each element of `before` that the list no longer holds back at its place. The list was only taken from, so
+/// what it still holds stands in the order of `before`.
+void PutBack(ZEKIANXList& list, const ZEKIANXList_var& before) {
+  for (unsigned int position = 0; position < CountOf(before); ++position) {
+    const Ref<ZEKIANXComponent> element = ItemOf(before, position);
+    if (!ZEKComCmp(ItemOf(&list, position), element)) list.Add(position, element);
+  }
+}
+
+/// Replaces all elements of a list by one. The list's own count decides whether they are gone, since a list may
+/// answer a removal and keep the element; when they are not, or the list refuses a step, it is left as it was.
 HRESULT ReplaceElements(ZEKIANXList& list, ZEKIANXComponent* replacement) {
   const ZEKIANXList_var before = NewList(&list);
-  unsigned int kept = CountOf(before);
-  while (kept > 0 && SUCCEEDED(list.Remove(ItemOf(before, kept - 1)))) --kept;
-  const HRESULT result = kept == 0 ? list.Add(0, replacement) : E_FAIL;
-  if (FAILED(result)) {
-    for (; kept < CountOf(before); ++kept) list.Add(kept, ItemOf(before, kept));
+  if (!before) return E_FAIL;
+  for (unsigned int left = CountOf(before); left > 0 && SUCCEEDED(list.Remove(ItemOf(before, left - 1))); --left) {
   }
+  const HRESULT result = IsEmpty(list) ? list.Add(0, replacement) : E_FAIL;
+  if (FAILED(result)) PutBack(list, before);
   return result;
 }
 

@@ -44,8 +44,8 @@ class ZEK_PLATFORM_API ZEKPathElement : public ZEKObject {
 
   /// Starts a walk towards the root, just below the leaf.
   void InitToLeafElement() { walk_ = elements_.size(); }
-  /// The leaf, then its father, and so on, not counted; null after the root.
-  ZEKBaseUnknown* NextFatherElement() { return walk_ == 0 ? nullptr : elements_[--walk_].Get(); }
+  /// The leaf, then its father, and so on, not counted; null after the root. A host's paths may answer null sooner.
+  virtual ZEKBaseUnknown* NextFatherElement() { return walk_ == 0 ? nullptr : elements_[--walk_].Get(); }
 
   /// Whether both lead through the same objects; two models of the same sub-element count as the same.
   bool operator==(const ZEKPathElement& other) const;

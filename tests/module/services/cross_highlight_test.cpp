@@ -32,6 +32,12 @@ Ref<ZEKRep> HiddenRep() {
   return rep;
 }
 
+/// A path whose leaf has no father, as a host's paths may have.
+struct Fatherless : ZEKPathElement {
+  explicit Fatherless(const ZEKPathElement& path) : ZEKPathElement(path) {}
+  ZEKBaseUnknown* NextFatherElement() override { return nullptr; }
+};
+
 /// A light set in the car's shape. "Axis" and "Mid" each stand on a geometry that represents the other.
 struct CrossHighlight : testing::Test, Assembly {
   CrossHighlight() {
@@ -133,6 +139,11 @@ TEST_F(CrossHighlight, APickInALinkedComponentFindsTheAssemblysAnnotation) {
   ZEKBoolean found = 0;
   EXPECT_EQ(hooks.GetRelatedEltFromRepPath({Pick(7)}, &context, 0, found, related), S_OK);
   EXPECT_TRUE(related.IsEmpty());
+
+  const LogCapture log;
+  EXPECT_EQ(hooks.GetRelatedEltFromRepPath({Make<Fatherless>(*on_wheel), on_wheel}, &context, 0, found, related), S_OK);
+  EXPECT_EQ(LeavesOf(related), (Names{"On wheel"}));
+  EXPECT_EQ(log.Count("NULL handler"), 1);
 }
 
 TEST_F(CrossHighlight, ExactObjectsAddNothing) {

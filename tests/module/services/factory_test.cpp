@@ -5,6 +5,7 @@
 #include "interfaces/light_capture.h"
 #include "interfaces/light_geometry.h"
 #include "interfaces/light_view.h"
+#include "interfaces/suite_services.h"
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "platform/foundation/wide_text.h"
@@ -59,6 +60,66 @@ std::vector<std::string> Listed(IUnknown* object, HRESULT (Interface::*get)(List
   EXPECT_EQ(((*Var<Interface>(object)).*get)(list.Out()), S_OK);
   return LightNamesOf(ItemsOf(list));
 }
+
+/// The calls that a creation made on an object standing in for one of the kernel's.
+struct Calls {
+  HRESULT operator()(const char* name) {
+    names.emplace_back(name);
+    return S_OK;
+  }
+  std::vector<std::string> names;
+};
+
+/// Objects that a kernel might make, and the suite's never does: no light objects, or one without an index.
+struct NoLightView : Object<ZEKIANXLightView> {
+  HRESULT SetOrigin(double, double, double) override { return calls("SetOrigin"); }
+  HRESULT SetExtractionView(ZEKBoolean) override { return calls("SetExtractionView"); }
+  HRESULT AddANX(IUnknown*) override { return calls("AddANX"); }
+  Calls calls;
+};
+struct NoLightCapture : Object<ZEKIANXLightCapture> {
+  HRESULT SetCameraTypeCode(int) override { return calls("SetCameraTypeCode"); }
+  HRESULT SetAttributes(const wchar_t*) override { return calls("SetAttributes"); }
+  HRESULT AddANX(IUnknown*) override { return calls("AddANX"); }
+  Calls calls;
+};
+struct NoLightAnnotation : Object<ZEKIANXLightAnnotation> {
+  HRESULT SetValue(double) override { return calls("SetValue"); }
+  HRESULT SetAttributes(const wchar_t*) override { return calls("SetAttributes"); }
+  HRESULT SetOrientationPlaneDF(const ZEKBaseUnknown_var&) override { return calls("SetOrientationPlaneDF"); }
+  HRESULT AddTTRSId(int) override { return calls("AddTTRSId"); }
+  Calls calls;
+};
+struct UnnumberedTTRS : Object<ZEKIANXLight, ZEKIANXLightTTRS> {};
+
+/// A light container that hands out the objects given to it, and the kernel's in the place of those not given.
+struct DoubledContainer : Object<ZEKIANXLightBasicFactory> {
+  ZEKMetaClass* GetMetaObject() const override { return kernel->GetMetaObject(); }
+  HRESULT CreateANX(ZEKIANXLightAnnotation** made, ZEKIANXLightSet* set) override {
+    return annotation ? GiveInterface(annotation, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateANX(made, set);
+  }
+  HRESULT CreateView(ZEKIANXLightView** made, ZEKIANXLightSet* set) override {
+    return view ? GiveInterface(view, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateView(made, set);
+  }
+  HRESULT CreateTTRS(ZEKIANXLightTTRS** made, ZEKIANXLightSet* set) override {
+    return ttrs ? GiveInterface(ttrs, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateTTRS(made, set);
+  }
+  HRESULT CreateCapture(ZEKIANXLightCapture** made, ZEKIANXLightSet* set) override {
+    return capture ? GiveInterface(capture, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateCapture(made, set);
+  }
+
+  ZEKBaseUnknown_var kernel = NewLightContainer();
+  ZEKBaseUnknown_var annotation, view, ttrs, capture;
+};
+
+/// Answers for the container services, and hands out no interface.
+struct EmptyHanded : ZEKObject {
+  HRESULT QueryInterface(const IID& iid, void** answer) override {
+    if (iid != ZEKINOLServicesContainers::kIID) return ZEKObject::QueryInterface(iid, answer);
+    *answer = nullptr;
+    return S_OK;
+  }
+};
 
 struct Factory : testing::Test {
   Factory() { EXPECT_EQ(factory->GetLightSet(container, kept.Out()), S_OK); }
@@ -267,6 +328,55 @@ TEST_F(Factory, AnObjectThatIsNotLightFailsADatumButNotABasicDimension) {
   EXPECT_EQ(StringOf(target), "DefaultName;2:3:");
 }
 
+TEST_F(Factory, AnObjectWhoseIndexCannotBeReadIsNotListed) {
+  const ZEKBaseUnknown_var unnumbered = Make<UnnumberedTTRS>()->GetImpl();
+  EXPECT_EQ(StringOf(Create<ZEKIANXDimension, ZEKIANXBasicDim>({.objects = {{unnumbered}}})), "DefaultName:");
+  EXPECT_EQ(StringOf(Create<ZEKIANXDatum, ZEKIANXDatumSimple>({.objects = {{unnumbered}}})), "DefaultName");
+
+  const auto container = Make<DoubledContainer>();
+  container->ttrs = unnumbered;
+  factory = container->GetImpl();
+  ZEKRawCollint* ids = nullptr;
+  ZEKIANXLightAnnotation_var(Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()}))->GetTTRSIds(&ids);
+  EXPECT_EQ(*std::unique_ptr<ZEKRawCollint>(ids), ZEKRawCollint{});
+}
+
+TEST_F(Factory, AnObjectThatIsNoLightObjectIsOnlyGivenItsObjects) {
+  const auto container = Make<DoubledContainer>();
+  const auto view = Make<NoLightView>();
+  const auto capture = Make<NoLightCapture>();
+  const auto annotation = Make<NoLightAnnotation>();
+  const auto text = Create<ZEKIANXNonSemantic, ZEKIANXText>();
+  factory = container->GetImpl();
+  container->view = view->GetImpl();
+  container->capture = capture->GetImpl();
+  container->annotation = annotation->GetImpl();
+  ZEKMathPoint2D a{0, 0}, b{1, 0}, c{1, 2};
+  ZEKRawCollPV profile{&a, &b, &c};
+  ZEKRawColldouble xyz{1, 2, 3};
+  EXPECT_EQ(Create<ZEKIANXView>({.objects = {{text}}, .plane = ZEKMathPlane({0, 0, 1}, {1, 0, 0}, {0, 1, 0})}),
+            container->view);
+  EXPECT_EQ(Create<ZEKIANXView>({.camera_or_profile = {{&profile}}}), container->view);
+  EXPECT_EQ((Create<ZEKIANXNonSemantic, ZEKIANXCapture>(
+                {.text = "Cap", .objects = {{text}}, .camera_or_profile = {{&xyz, &xyz, &xyz, &xyz}}})),
+            container->capture);
+  EXPECT_EQ((Create<ZEKIANXForm, ZEKIANXFlatness>(
+                {.text = "Flat", .value = 0.1, .auxiliary = {{text}}, .paths = ZEKRawCollPV()})),
+            container->annotation);
+  EXPECT_THAT(view->calls.names, ElementsAre("AddANX"));
+  EXPECT_THAT(capture->calls.names, ElementsAre("AddANX"));
+  EXPECT_THAT(annotation->calls.names, ElementsAre("AddTTRSId"));
+}
+
+TEST_F(Factory, ContainerServicesThatHandOutNothingAreAFault) {
+  const ScopedComponent empty_handed("ZEKEANXServicesContainers", CreateInstanceOf<EmptyHanded>);
+  const LogCapture log;
+  Ref<IUnknown> set;
+  EXPECT_EQ(factory->GetLightSet(container, set.Out()), E_FAIL);
+  EXPECT_FALSE(set);
+  EXPECT_EQ(log.Count("ZEKEANXLightModelFactoryAdvanced"), 1);
+}
+
 TEST_F(Factory, NewObjectsTakeNoIndexOrIdentifierThatIsInUse) {
   Load({.annotations = Anx(3, kText) + Anx(4, kText),
         .views = Element("ANXView", {.id = 2}),
@@ -306,6 +416,38 @@ TEST_F(Factory, NewObjectsTakeNoIndexOrIdentifierThatIsInUse) {
   EXPECT_FALSE(find("5", kept)) << "a set is no model handler";
   ZEKUnicodeString id;
   EXPECT_EQ(ids->GetLightObjectID(container, id), E_FAIL);
+}
+
+TEST_F(Factory, NewObjectsTakeNoNumberThatAnotherModuleGaveMeanwhile) {
+  Load({.annotations = Anx(1, kText), .ttrs = Element("TTRS", {.id = 1})});
+  const auto first = Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()});
+  ZEKITTRSList_var surfaces;
+  ZEKIANX_var(first)->GetTTRSList(surfaces.Out());
+  ZEKIANXLight_var(first)->SetUUId(L"2");
+  ZEKIANXLight_var(first)->SetIndex(3);
+  ZEKIANXLight_var(Find(Set(), "ANX.1"))->SetIndex(4);
+  ZEKIANXLight_var(ItemOf(surfaces, 0))->SetIndex(3);
+
+  const auto second = Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()});
+  surfaces = nullptr;
+  ZEKIANX_var(second)->GetTTRSList(surfaces.Out());
+  EXPECT_EQ(IdOf(second), "3");
+  EXPECT_EQ(IndexOf(second), 5);
+  EXPECT_EQ(IndexOf(ItemOf(surfaces, 0)), 4);
+  Ref<IUnknown> found;
+  CreateComponent<ZEKINOLLightIDServices>("ZEKLightNOLLightIDServices")
+      ->FindLightObjectByID(IdOf(second), container, found.Out());
+  EXPECT_EQ(ZEKBaseUnknown_var(found), second);
+}
+
+// An identifier given to an object read before is seen at the next full reading, once the factory has made as many
+// objects as the set then held.
+TEST_F(Factory, ObjectsReadBeforeAreReadAgainOnceAsManyAreMade) {
+  Load({.annotations = Anx(1, kText)});
+  std::vector<ZEKUnicodeString> identifiers{IdOf(Create<ZEKIANXNonSemantic, ZEKIANXText>())};
+  ZEKIANXLight_var(Find(Set(), "ANX.1"))->SetUUId(L"3");
+  for (int made = 0; made < 3; ++made) identifiers.push_back(IdOf(Create<ZEKIANXNonSemantic, ZEKIANXText>()));
+  EXPECT_THAT(identifiers, ElementsAre("1", "2", "4", "5"));
 }
 
 TEST_F(Factory, TiesAResultSetToItsContainerAndCountsFromOneAfterAReset) {

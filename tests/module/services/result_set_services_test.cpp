@@ -3,6 +3,7 @@
 #include "interfaces/light_view.h"
 #include "interfaces/tolerance.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/allocator.h"
 #include "suite/exact/exact_model.h"
 #include "tests/support/light_model.h"
 
@@ -128,27 +129,39 @@ TEST_F(ResultSets, OnlyTwoSetsWithAResultSetAmongThemMerge) {
   EXPECT_EQ(services->MergeSets(ListOf<ZEKIANXList>({exact_set, result})), S_OK);
 }
 
-/// Takes no element but those that it began with.
-class ClosedList : public Object<ZEKIANXList> {
+/// A caller's list that goes wrong where the suite's lists never do.
+class CallersList : public Object<ZEKIANXList> {
  public:
-  explicit ClosedList(const std::vector<ZEKBaseUnknown_var>& members)
-      : members_(members), list_(ListOf<ZEKIANXList>(members)) {}
+  enum Fault {
+    TakesNoNewElement,   ///< refuses every element but those that it began with
+    KeepsWhatItRemoves,  ///< answers a removal and keeps the element
+  };
+
+  CallersList(Fault fault, const std::vector<ZEKBaseUnknown_var>& members)
+      : fault_(fault), members_(members), list_(ListOf<ZEKIANXList>(members)) {}
   HRESULT Count(unsigned int* count) override { return list_->Count(count); }
   HRESULT Item(unsigned int position, ZEKIANXComponent** element) override { return list_->Item(position, element); }
-  HRESULT Remove(ZEKIANXComponent* element) override { return list_->Remove(element); }
+  HRESULT Remove(ZEKIANXComponent* element) override {
+    return fault_ == KeepsWhatItRemoves ? S_OK : list_->Remove(element);
+  }
   HRESULT Add(unsigned int position, ZEKIANXComponent* element) override {
-    return members_.Locate(element) != 0 ? list_->Add(position, element) : E_FAIL;
+    return fault_ != TakesNoNewElement || members_.Locate(element) != 0 ? list_->Add(position, element) : E_FAIL;
   }
 
  private:
+  Fault fault_;
   ZEKListValZEKBaseUnknown_var members_;
   ZEKIANXList_var list_;
 };
 
-TEST_F(ResultSets, AListThatRefusesTheMergedSetIsLeftAsItWas) {
-  const ZEKIANXList_var list = Make<ClosedList>(std::vector<ZEKBaseUnknown_var>{result, ResultOf(Plate("2", 0.2, 8))});
-  EXPECT_EQ(services->MergeSets(list), E_FAIL);
-  EXPECT_THAT(LightNamesOf(ItemsOf(list)), ElementsAre("Set1", "Set2"));
+TEST_F(ResultSets, AListThatDoesNotTakeTheMergeIsLeftAsItWas) {
+  for (const auto fault : {CallersList::TakesNoNewElement, CallersList::KeepsWhatItRemoves}) {
+    SCOPED_TRACE(fault);
+    const ZEKIANXList_var list =
+        Make<CallersList>(fault, std::vector<ZEKBaseUnknown_var>{result, ResultOf(Plate("2", 0.2, 8))});
+    EXPECT_EQ(services->MergeSets(list), E_FAIL);
+    EXPECT_THAT(LightNamesOf(ItemsOf(list)), ElementsAre("Set1", "Set2"));
+  }
 }
 
 TEST_F(ResultSets, BadInputChangesNothing) {
@@ -206,6 +219,20 @@ TEST_F(ResultSets, QueriesKeepAGivenListAndPassOverWhatIsNoLightSet) {
   EXPECT_EQ(services->ForwardTTRSSlot16(no_set), E_UNEXPECTED);
   EXPECT_EQ(services->ApplyTransformation(nullptr, {}), E_UNEXPECTED);
   EXPECT_EQ(log.Count(), 4);
+}
+
+TEST_F(ResultSets, AQueryThatCannotMakeItsListFails) {
+  const auto without_lists = [&]<class List>(HRESULT (ZEKINOLResultSetServices::*query)(IUnknown*, List**)) {
+    Var<List> list;
+    const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
+    EXPECT_EQ(((*services).*query)(result, list.Out()), E_FAIL);
+    EXPECT_FALSE(list);
+  };
+  without_lists(&ZEKINOLResultSetServices::GetTTRSList);
+  without_lists(&ZEKINOLResultSetServices::GetCaptures);
+  without_lists(&ZEKINOLResultSetServices::GetGeometries);
+  without_lists(&ZEKINOLResultSetServices::GetComponents);
+  without_lists(&ZEKINOLResultSetServices::GetViews);
 }
 
 TEST_F(ResultSets, ATTRSTakesOverAnAddedPath) {
