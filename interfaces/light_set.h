@@ -71,11 +71,18 @@ class ZEKIANXLightSet : public ZEKBaseUnknown {
   virtual HRESULT GetUncutSupport(ZEKBoolean& flag) { return E_NOTIMPL; }
 };
 
+/// The collections of a light set, each numbered on its own.
+enum class ZEKLightCollectionKind { Annotations, Views, Captures, TTRS, Frames, Attributes };
+
 /// Answered by light sets.
 class ZEKIANXLightObjectResolver : public IUnknown {
   ZEK_INTERFACE(ZEKIANXLightObjectResolver, "{9A4E2E13-5BB2-427C-BCAA-4487ABF7FD1E}")
   /// In constant time; E_FAIL when the id names nothing.
   virtual HRESULT GetObjectById(int id, ZEKLightKind kind, IUnknown** object) { return E_NOTIMPL; }
+  /// An object of the collection whose index it is, whoever gave it, in constant time; E_FAIL when none has it.
+  virtual HRESULT GetObjectByIndex(ZEKLightCollectionKind kind, int index, IUnknown** object) { return E_NOTIMPL; }
+  /// S_OK when an object of the set has the UUID, whoever gave it, and S_FALSE when none has; in constant time.
+  virtual HRESULT HoldsUUId(const ZEKUnicodeString& uuid) { return E_NOTIMPL; }
 };
 
 /// Answered by light containers. A new object is empty, and stands last of its kind in the set.

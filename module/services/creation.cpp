@@ -119,7 +119,7 @@ bool Creation::Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeStr
     light->SetIndex(index);
   }
   light->SetStatus(1);
-  light->SetUUId(NumberText(numbering_.NewIdentifier()).ToWide().c_str());
+  light->SetUUId(NumberText(numbering_.NewIdentifier(set_)).ToWide().c_str());
   if (rep != nullptr) light->SetRep(rep);
   return true;
 }

@@ -49,11 +49,45 @@ std::size_t SizeOf(ZEKIANXLightSet& set) {
   return size;
 }
 
-/// The kind under which the set finds an object by its index, for the kinds that it finds so.
+/// The kind under which the set finds an object by its id, for the kinds that it finds so.
 std::optional<ZEKLightKind> ResolvedAs(Kind kind) {
   if (kind == Kind::Annotation) return ZEKLightKind::Annotation;
   if (kind == Kind::TTRS) return ZEKLightKind::TTRS;
   return std::nullopt;
+}
+
+ZEKLightCollectionKind CollectionOf(Kind kind) {
+  switch (kind) {
+    case Kind::Annotation:
+      return ZEKLightCollectionKind::Annotations;
+    case Kind::View:
+      return ZEKLightCollectionKind::Views;
+    case Kind::Capture:
+      return ZEKLightCollectionKind::Captures;
+    case Kind::TTRS:
+      return ZEKLightCollectionKind::TTRS;
+    case Kind::Frame:
+      return ZEKLightCollectionKind::Frames;
+    case Kind::Attribute:
+      return ZEKLightCollectionKind::Attributes;
+  }
+  return ZEKLightCollectionKind::Annotations;
+}
+
+/// The object that has the index now, whoever gave it; empty when none has, or the set cannot tell.
+Ref<IUnknown> HolderOf(ZEKIANXLightSet& set, Kind kind, int index) {
+  Ref<IUnknown> holder;
+  const HRESULT result =
+      Forward(&set, &ZEKIANXLightObjectResolver::GetObjectByIndex, CollectionOf(kind), index, holder.Out());
+  if (result == E_NOTIMPL) {
+    if (const auto resolved = ResolvedAs(kind))
+      Forward(&set, &ZEKIANXLightObjectResolver::GetObjectById, index, *resolved, holder.Out());
+  }
+  return holder;
+}
+
+bool HoldsIdentifier(ZEKIANXLightSet& set, int identifier) {
+  return Forward(&set, &ZEKIANXLightObjectResolver::HoldsUUId, NumberText(identifier)) == S_OK;
 }
 
 }  // namespace
@@ -89,17 +123,15 @@ int Numbering::IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object) {
   return known.last_given = index;
 }
 
-int Numbering::NewIdentifier() {
-  while (identifiers_.contains(++last_identifier_)) {
+int Numbering::NewIdentifier(ZEKIANXLightSet& set) {
+  while (identifiers_.contains(++last_identifier_) || HoldsIdentifier(set, last_identifier_)) {
   }
   return last_identifier_;
 }
 
 bool Numbering::IsTaken(ZEKIANXLightSet& set, Kind kind, int index, const ZEKBaseUnknown* object) const {
   if (known_[static_cast<std::size_t>(kind)].indexes.contains(index)) return true;
-  Ref<IUnknown> holder;
-  if (const auto resolved = ResolvedAs(kind))
-    Forward(&set, &ZEKIANXLightObjectResolver::GetObjectById, index, *resolved, holder.Out());
+  const Ref<IUnknown> holder = HolderOf(set, kind, index);
   return holder && IdentityOf(holder) != object;
 }
 

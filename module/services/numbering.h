@@ -10,11 +10,11 @@
 /// Chooses the index and the identifier of new light objects. It remembers what it has read of the last set, so that
 /// filling a set reads each object a few times, and not once per creation.
 ///
-/// Other modules may number objects too, after they were read here. An index of a kind that the set resolves is
-/// checked against the set itself. An object numbered here is read again before the next creation, since its creator
-/// may give it numbers of its own, and the whole set is read again once as many objects have been numbered as it held
-/// at the last full reading. Seeing every number given elsewhere at once would take a reading of the whole set at
-/// every creation, which makes filling a set quadratic.
+/// Other modules may number objects too, also those that were read here. So each candidate is also checked against
+/// the set itself, which finds its objects by index and by UUID in constant time, and one that the set holds is never
+/// handed out. For a set that cannot be asked so, an object numbered here is read again before the next creation,
+/// since its creator may give it numbers of its own, and the whole set is read again once as many objects have been
+/// numbered as it held at the last full reading.
 class Numbering {
  public:
   enum class Kind { Annotation, View, Capture, TTRS, Frame, Attribute };
@@ -25,8 +25,8 @@ class Numbering {
   /// The position of a new object among those of its kind, or the next higher number when an object of that kind
   /// already has it as index. 0 when the object is not in the set.
   int IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object);
-  /// A positive number that no component, view or capture of the set had as identifier at the catch-up.
-  int NewIdentifier();
+  /// A positive number that no component, view or capture of the set has as identifier.
+  int NewIdentifier(ZEKIANXLightSet& set);
 
  private:
   /// What is known of one collection of the set.

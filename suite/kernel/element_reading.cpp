@@ -56,7 +56,7 @@ int IdIn(std::string_view text, const LightMembers& kind) {
 void ReadIdentification(ZEKXmlElement element, ZEKANXLightObject& object) {
   const ZEKXmlElement id = element.Child("ANXId");
   object.name = TextOf(id, "Name");
-  object.uuid = TextOf(id, "Uuid");
+  object.SetUUIdText(TextOf(id, "Uuid"));
 
   const ZEKXmlElement location = element.Child("ANXLoc");
   ReadInto(object.type, location, "Type");

@@ -17,6 +17,20 @@ HRESULT ZEKANXLightObject::SetIndex(int index) {
   return Keep(index_, index);
 }
 
+HRESULT ZEKANXLightObject::SetUUId(const wchar_t* text) {
+  if (text == nullptr) return E_INVALIDARG;
+  SetUUIdText(ZEKUnicodeString(text));
+  return S_OK;
+}
+
+void ZEKANXLightObject::SetUUIdText(ZEKUnicodeString text) {
+  if (members_ != nullptr) {
+    members_->Count(uuid_, -1);
+    members_->Count(text, +1);
+  }
+  uuid_ = std::move(text);
+}
+
 HRESULT ZEKANXLightObject::GetLightSet(ZEKIANXLightSet** set) { return GiveInterface(set_.Get(), set); }
 
 HRESULT ZEKANXLightObject::SetLightSet(ZEKIANXLightSet* set) { return Keep(set_, ObjectOf(set)); }
@@ -48,11 +62,18 @@ HRESULT ShownLightObject::GetProperties(ZEKVisPropertiesValues& values, int prop
 void LightMembers::Add(Ref<ZEKANXLightObject> object, ZEKObject& set) {
   object->set_ = &set;
   object->members_ = this;
+  Count(object->uuid_, +1);
   identities_.push_back(object->GetImpl());
   objects_.push_back(std::move(object));
 }
 
+void LightMembers::Count(const ZEKUnicodeString& uuid, int change) {
+  if (uuid.IsEmpty()) return;
+  if (int& count = uuids_[uuid]; (count += change) <= 0) uuids_.erase(uuid);
+}
+
 void LightMembers::Clear() {
+  for (const Ref<ZEKANXLightObject>& object : objects_) Count(object->uuid_, -1);
   identities_.clear();
   by_index_.clear();
   by_far_index_.clear();

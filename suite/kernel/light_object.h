@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "interfaces/interaction.h"
@@ -34,8 +35,11 @@ class ZEK_SUITE_API ZEKANXLightObject : public Object<ZEKIANXLight, ZEKINavigate
   HRESULT SetLightSet(ZEKIANXLightSet* set) override;
   HRESULT GetStatus(unsigned short* output) override { return Give(status, output); }
   HRESULT SetStatus(unsigned short value) override { return Keep(status, value); }
-  HRESULT GetUUId(wchar_t** output) override { return GiveKernelText(uuid, output); }
-  HRESULT SetUUId(const wchar_t* text) override { return KeepText(uuid, text); }
+  HRESULT GetUUId(wchar_t** output) override { return GiveKernelText(uuid_, output); }
+  HRESULT SetUUId(const wchar_t* text) override;
+  const ZEKUnicodeString& UUId() const { return uuid_; }
+  /// From then on the set finds the object by this UUID.
+  void SetUUIdText(ZEKUnicodeString text);
 
   ZEKListValZEKUnicodeString* GetNames() override { return new ZEKListValZEKUnicodeString{name}; }
   /// The path through the object's set.
@@ -45,7 +49,6 @@ class ZEK_SUITE_API ZEKANXLightObject : public Object<ZEKIANXLight, ZEKINavigate
   unsigned short sub_type = 0;
   unsigned short status = 1;
   ZEKUnicodeString name;
-  ZEKUnicodeString uuid;
   StoredRep rep;
 
  protected:
@@ -54,6 +57,7 @@ class ZEK_SUITE_API ZEKANXLightObject : public Object<ZEKIANXLight, ZEKINavigate
 
  private:
   friend class LightMembers;
+  ZEKUnicodeString uuid_;
   int index_ = 0;
   Weak<> set_;
   LightMembers* members_ = nullptr;
@@ -82,10 +86,13 @@ class WithThumbnail : public Implements<Base, ZEKINOLThumbnail> {
   StoredImage thumbnail;
 };
 
+/// How many objects of a set have each UUID.
+using UUIdCounts = std::unordered_map<ZEKUnicodeString, int>;
+
 /// The objects of one kind that a set owns, in order and by index.
 class LightMembers {
  public:
-  LightMembers() = default;
+  explicit LightMembers(UUIdCounts& uuids) : uuids_(uuids) {}
   LightMembers(const LightMembers&) = delete;
   LightMembers& operator=(const LightMembers&) = delete;
   ~LightMembers() { Clear(); }
@@ -102,7 +109,9 @@ class LightMembers {
  private:
   friend class ZEKANXLightObject;
   void Assign(int index, ZEKANXLightObject* object);
+  void Count(const ZEKUnicodeString& uuid, int change);
 
+  UUIdCounts& uuids_;
   std::vector<Ref<ZEKANXLightObject>> objects_;
   ZEKLightCollection identities_;
   // Indexes come from documents. The table stays in proportion to the number of objects; wilder ones go to the map.

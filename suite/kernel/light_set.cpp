@@ -9,7 +9,8 @@ ZEK_DEFINE_CLASS(ZEKANXResultSet, ZEKANXLightSet)
 void ZEKANXLightSet::Clear() {
   type = 0;
   status = 1;
-  name = uuid = {};
+  name = {};
+  SetUUIdText({});
   values = {};
   attribute_tree = {};
   for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
@@ -53,6 +54,33 @@ HRESULT ZEKANXLightSet::GetObjectById(int id, ZEKLightKind kind, IUnknown** obje
   if (kind == ZEKLightKind::Geometry) found = geometries.Find(id);
   return GiveInterface(found, object);
 }
+
+HRESULT ZEKANXLightSet::GetObjectByIndex(ZEKLightCollectionKind kind, int index, IUnknown** object) {
+  LightMembers* members = nullptr;
+  switch (kind) {
+    case ZEKLightCollectionKind::Annotations:
+      members = &annotations;
+      break;
+    case ZEKLightCollectionKind::Views:
+      members = &views;
+      break;
+    case ZEKLightCollectionKind::Captures:
+      members = &captures;
+      break;
+    case ZEKLightCollectionKind::TTRS:
+      members = &ttrs;
+      break;
+    case ZEKLightCollectionKind::Frames:
+      members = &frames;
+      break;
+    case ZEKLightCollectionKind::Attributes:
+      members = &attributes;
+      break;
+  }
+  return GiveInterface(members != nullptr ? members->Find(index) : nullptr, object);
+}
+
+HRESULT ZEKANXLightSet::HoldsUUId(const ZEKUnicodeString& uuid) { return uuids_.contains(uuid) ? S_OK : S_FALSE; }
 
 HRESULT ZEKANXLightSet::GetLightModelHandler(ZEKIANXLightModelHandler** handler) {
   return GiveInterface(handler_.Get(), handler);

@@ -68,6 +68,8 @@ class ZEKANXLightSet
   HRESULT GetAttributeList(const ZEKLightCollection** list) override { return Give(attributes.Collection(), list); }
   HRESULT GetViewList(const ZEKLightCollection** list) override { return Give(views.Collection(), list); }
   HRESULT GetObjectById(int id, ZEKLightKind kind, IUnknown** object) override;
+  HRESULT GetObjectByIndex(ZEKLightCollectionKind kind, int index, IUnknown** object) override;
+  HRESULT HoldsUUId(const ZEKUnicodeString& uuid) override;
 
   HRESULT GetLightModelHandler(ZEKIANXLightModelHandler** handler) override;
   HRESULT SetLightModelHandler(ZEKIANXLightModelHandler* handler) override { return Keep(handler_, ObjectOf(handler)); }
@@ -91,7 +93,14 @@ class ZEKANXLightSet
   HRESULT GetValueAt70() override { return S_OK; }
 
   LightSetValues values;
-  LightMembers annotations, views, ttrs, frames, geometries, captures, fakes, attributes;
+
+ private:
+  // Ahead of the members, which count their objects' UUIDs in it.
+  UUIdCounts uuids_;
+
+ public:
+  LightMembers annotations{uuids_}, views{uuids_}, ttrs{uuids_}, frames{uuids_}, geometries{uuids_}, captures{uuids_},
+      fakes{uuids_}, attributes{uuids_};
   AttributeContent attribute_tree;
 
  protected:

@@ -440,14 +440,24 @@ TEST_F(Factory, NewObjectsTakeNoNumberThatAnotherModuleGaveMeanwhile) {
   EXPECT_EQ(ZEKBaseUnknown_var(found), second);
 }
 
-// An identifier given to an object read before is seen at the next full reading, once the factory has made as many
-// objects as the set then held.
-TEST_F(Factory, ObjectsReadBeforeAreReadAgainOnceAsManyAreMade) {
-  Load({.annotations = Anx(1, kText)});
-  std::vector<ZEKUnicodeString> identifiers{IdOf(Create<ZEKIANXNonSemantic, ZEKIANXText>())};
+TEST_F(Factory, NewObjectsTakeNoNumberThatAnotherModuleGaveAnOlderObject) {
+  Load({.annotations = Anx(1, kText) + Anx(2, kText) + Anx(3, kText),
+        .views = Element("ANXView", {.id = 1}) + Element("ANXView", {.id = 2})});
+  const auto first = Create<ZEKIANXNonSemantic, ZEKIANXText>();
+  const auto first_view = Create<ZEKIANXView>();
+  ASSERT_EQ(IdOf(first), "1");
+  ASSERT_EQ(IndexOf(first_view), 3);
+  // Another module numbers objects that the factory has read already, with the numbers that would come next.
   ZEKIANXLight_var(Find(Set(), "ANX.1"))->SetUUId(L"3");
-  for (int made = 0; made < 3; ++made) identifiers.push_back(IdOf(Create<ZEKIANXNonSemantic, ZEKIANXText>()));
-  EXPECT_THAT(identifiers, ElementsAre("1", "2", "4", "5"));
+  ZEKIANXLight_var(Find(Set(), "ANX.2"))->SetIndex(5);
+  ZEKIANXLight_var(Find(Set(), "ANXView.1"))->SetIndex(4);
+
+  const auto second = Create<ZEKIANXNonSemantic, ZEKIANXText>();
+  const auto second_view = Create<ZEKIANXView>();
+  EXPECT_EQ(IdOf(second), "4");
+  EXPECT_EQ(IdOf(second_view), "5");
+  EXPECT_EQ(IndexOf(second), 6);
+  EXPECT_EQ(IndexOf(second_view), 5);
 }
 
 TEST_F(Factory, TiesAResultSetToItsContainerAndCountsFromOneAfterAReset) {
