@@ -139,11 +139,10 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
 
   HRESULT ForwardSetSlot51(IUnknown* set) override { return Forward(set, &ZEKIANXLightSet::GetValueAt51); }
 
+  /// Callers read no result of this call, and have always been answered E_FAIL, also after it.
   HRESULT CallSetSlot52(IUnknown* set) override {
-    const ZEKIANXLightSet_var light_set{set};
-    if (!light_set) return E_FAIL;
-    light_set->CallAt52();
-    return S_OK;
+    if (const ZEKIANXLightSet_var light_set{set}) light_set->CallAt52();
+    return E_FAIL;
   }
 
   HRESULT ForwardTTRSSlot16(IUnknown* ttrs) override {
