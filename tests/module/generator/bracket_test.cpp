@@ -5,8 +5,10 @@
 #include "interfaces/light_services.h"
 #include "platform/foundation/base64.h"
 #include "platform/foundation/file.h"
+#include "suite/kernel/parser.h"
 #include "suite/services/lists.h"
 #include "tests/support/inflate.h"
+#include "tests/support/rewrite.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -55,6 +57,14 @@ TEST_F(BracketDocument, TheThreeModesDecodeToTheSameText) {
   EXPECT_EQ(decoded, text);
   const Outputs packed = Generate(ZEKANXXMLMode::Compressed);
   EXPECT_EQ(InflateWithZlib(packed.compressed, static_cast<std::size_t>(packed.length)), text);
+}
+
+TEST_F(BracketDocument, WrittenOutAgainChangesOnlyWhatIsPlanned) {
+  const std::string first = Generate(ZEKANXXMLMode::Text).text;
+  ZEKIANXLightSet_var light;
+  ASSERT_EQ(ZEKANXLightParserUtil().GenerateLightModelFromBase(ZEKUnicodeString(first), nullptr, light), S_OK);
+  set = light;
+  ExpectPlannedDifferencesOnly(ZEKUnicodeString(first), ZEKUnicodeString(Generate(ZEKANXXMLMode::Text).text));
 }
 
 TEST_F(BracketDocument, RunsOnOneGeneratorAgreeAlsoOnASetBuiltAgain) {
