@@ -68,8 +68,12 @@ void LightMembers::Add(Ref<ZEKANXLightObject> object, ZEKObject& set) {
 }
 
 void LightMembers::Count(const ZEKUnicodeString& uuid, int change) {
-  if (uuid.IsEmpty()) return;
-  if (int& count = uuids_[uuid]; (count += change) <= 0) uuids_.erase(uuid);
+  if (!uuids_.counting || uuid.IsEmpty()) return;
+  if (int& count = uuids_.counts[uuid]; (count += change) <= 0) uuids_.counts.erase(uuid);
+}
+
+void LightMembers::CountAll() {
+  for (const Ref<ZEKANXLightObject>& object : objects_) Count(object->uuid_, +1);
 }
 
 void LightMembers::Clear() {

@@ -86,8 +86,11 @@ class WithThumbnail : public Implements<Base, ZEKINOLThumbnail> {
   StoredImage thumbnail;
 };
 
-/// How many objects of a set have each UUID.
-using UUIdCounts = std::unordered_map<ZEKUnicodeString, int>;
+/// How many objects of a set have each UUID. Counted from the first question on, so that reading a set costs nothing.
+struct UUIdCounts {
+  bool counting = false;
+  std::unordered_map<ZEKUnicodeString, int> counts;
+};
 
 /// The objects of one kind that a set owns, in order and by index.
 class LightMembers {
@@ -103,6 +106,8 @@ class LightMembers {
   void Clear();
 
   const ZEKLightCollection* Collection() const { return &identities_; }
+  /// Counts the UUIDs of the objects.
+  void CountAll();
   /// Not counted; null when the index names nothing.
   ZEKANXLightObject* Find(int index) const;
 

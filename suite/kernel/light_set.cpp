@@ -80,7 +80,15 @@ HRESULT ZEKANXLightSet::GetObjectByIndex(ZEKLightCollectionKind kind, int index,
   return GiveInterface(members != nullptr ? members->Find(index) : nullptr, object);
 }
 
-HRESULT ZEKANXLightSet::HoldsUUId(const ZEKUnicodeString& uuid) { return uuids_.contains(uuid) ? S_OK : S_FALSE; }
+HRESULT ZEKANXLightSet::HoldsUUId(const ZEKUnicodeString& uuid) {
+  if (!uuids_.counting) {
+    uuids_.counting = true;
+    for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
+      kind->CountAll();
+    }
+  }
+  return uuids_.counts.contains(uuid) ? S_OK : S_FALSE;
+}
 
 HRESULT ZEKANXLightSet::GetLightModelHandler(ZEKIANXLightModelHandler** handler) {
   return GiveInterface(handler_.Get(), handler);
