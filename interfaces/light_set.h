@@ -81,7 +81,8 @@ class ZEKIANXLightObjectResolver : public IUnknown {
   virtual HRESULT GetObjectById(int id, ZEKLightKind kind, IUnknown** object) { return E_NOTIMPL; }
   /// An object of the collection whose index it is, whoever gave it, in constant time; E_FAIL when none has it.
   virtual HRESULT GetObjectByIndex(ZEKLightCollectionKind kind, int index, IUnknown** object) { return E_NOTIMPL; }
-  /// S_OK when an object of the set has the UUID, whoever gave it, and S_FALSE when none has; in constant time.
+  /// S_OK when an object of the set has the UUID, whoever gave it, and S_FALSE when none has; in constant time. A
+  /// set may answer S_OK for a UUID that none has, but never S_FALSE for one that some object has.
   virtual HRESULT HoldsUUId(const ZEKUnicodeString& uuid) { return E_NOTIMPL; }
 };
 

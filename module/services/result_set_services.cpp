@@ -139,7 +139,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
 
   HRESULT ForwardSetSlot51(IUnknown* set) override { return Forward(set, &ZEKIANXLightSet::GetValueAt51); }
 
-  /// Callers read no result of this call, and have always been answered E_FAIL, also after it.
+  /// The set's answer is not passed on: the caller learns nothing from this call but that it was made.
   HRESULT CallSetSlot52(IUnknown* set) override {
     if (const ZEKIANXLightSet_var light_set{set}) light_set->CallAt52();
     return E_FAIL;

@@ -91,7 +91,7 @@ HRESULT AddLinkedComponents(IUnknown* capture, ZEKIUnknownList** list) {
   ZEKVltList<ComponentFilteringInfo> links;
   ZEK_REQUIRE_SUCCESS(Forward(capture, &ZEKINOLCaptureCompExtLinks::GetLiveSessionCompExtLinks, links));
   if (links.empty()) return S_OK;
-  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
+  ZEK_REQUIRE(EnsureList(list) != ListOutput::Failed);
   ListFiller filler(*list, Insert::AtEnd);
   for (const ComponentFilteringInfo* link : links) {
     if (ZEK_CHECK_POINTER(link) && ZEK_CHECK_HANDLE(link->component)) filler.Add(OccurrenceOrSelf(link->component));

@@ -45,7 +45,8 @@ HRESULT ForEachEntry(ZEKBaseUnknown* set, Matching matches, Visit visit) {
       continue;
     if (!matches(entry)) continue;
     ZEKIANXISOSpecServices_var services;
-    if (!ZEK_CHECK_SUCCESS(ZEKInstantiateComponent("ZEKEANXISOSpecServices", services))) continue;
+    if (!ZEK_CHECK_SUCCESS(ZEKInstantiateComponent("ZEKEANXISOSpecServices", services)) || !ZEK_CHECK_HANDLE(services))
+      continue;
     if (visit(entry, *services) == Walk::Stop) break;
   }
   return kISODefaultSpecSuccess;

@@ -33,8 +33,8 @@ HRESULT GetSetViews(IUnknown* set, ZEKIANXViewList** list, GivenList given);
 HRESULT GetSetCaptures(IUnknown* set, ZEKINOLCaptureList** list, GivenList given);
 
 /// Replaces `answering` by those of its elements that answer the interface, and adds the rest to `others`. An empty
-/// first list stands for all components of the set. When an output has no list and none can be made, the other
-/// output's list is released too; any other failure leaves both as they were.
+/// first list stands for all components of the set. A failure leaves the caller's lists as they were, and keeps none
+/// that it made.
 HRESULT SplitSetComponents(IUnknown* set, ZEKIANXList** answering, const IID& iid, ZEKIANXList** others);
 
 /// The light set's own answer; E_FAIL for a null output or an object that is no light set.

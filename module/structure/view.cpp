@@ -70,7 +70,7 @@ class ZEKEANXLightView : public CodeExtension {
 
   HRESULT GetComponents(ZEKIANXList** list) {
     ZEK_REQUIRE_POINTER(list);
-    if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
+    ZEK_REQUIRE(EnsureList(list) != ListOutput::Failed);
     Identities listed;
     for (const auto& component : ItemsOf(*list)) listed.insert(IdentityOf(component));
 

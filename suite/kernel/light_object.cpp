@@ -1,5 +1,9 @@
 #include "suite/kernel/light_object.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 #include "interfaces/light_set.h"
 #include "platform/visu/path.h"
 
@@ -67,9 +71,48 @@ void LightMembers::Add(Ref<ZEKANXLightObject> object, ZEKObject& set) {
   objects_.push_back(std::move(object));
 }
 
+std::size_t UUIdCounts::Find(std::size_t key) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = key & mask;
+  while (slots_[at].used && slots_[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
+bool UUIdCounts::Holds(std::size_t key) const {
+  if (slots_.empty()) return false;
+  const Slot& slot = slots_[Find(key)];
+  return slot.used && slot.count > 0;
+}
+
+void UUIdCounts::Change(std::size_t key, int change) {
+  if (2 * (used_ + 1) > slots_.size()) Grow();
+  Slot& slot = slots_[Find(key)];
+  if (!slot.used) {
+    slot = {key, 0, true};
+    ++used_;
+  }
+  slot.count = std::max(0, slot.count + change);
+}
+
+void UUIdCounts::Grow() {
+  // Keys that no object has any more are left behind.
+  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::bit_ceil(std::max<std::size_t>(64, 4 * used_))));
+  used_ = 0;
+  for (const Slot& slot : old) {
+    if (slot.used && slot.count > 0) {
+      slots_[Find(slot.key)] = slot;
+      ++used_;
+    }
+  }
+}
+
+void UUIdCounts::Clear() {
+  slots_.clear();
+  used_ = 0;
+}
+
 void LightMembers::Count(const ZEKUnicodeString& uuid, int change) {
-  if (!uuids_.counting || uuid.IsEmpty()) return;
-  if (int& count = uuids_.counts[uuid]; (count += change) <= 0) uuids_.counts.erase(uuid);
+  if (uuids_.IsCounting() && !uuid.IsEmpty()) uuids_.Change(UUIdCounts::KeyOf(uuid), change);
 }
 
 void LightMembers::CountAll() {
@@ -77,7 +120,7 @@ void LightMembers::CountAll() {
 }
 
 void LightMembers::Clear() {
-  for (const Ref<ZEKANXLightObject>& object : objects_) Count(object->uuid_, -1);
+  // Only the set clears its members, and it drops all the counts at once.
   identities_.clear();
   by_index_.clear();
   by_far_index_.clear();

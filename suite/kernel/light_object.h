@@ -2,8 +2,8 @@
 // reads them but through the interfaces.
 #pragma once
 
+#include <functional>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "interfaces/interaction.h"
@@ -86,10 +86,32 @@ class WithThumbnail : public Implements<Base, ZEKINOLThumbnail> {
   StoredImage thumbnail;
 };
 
-/// How many objects of a set have each UUID. Counted from the first question on, so that reading a set costs nothing.
-struct UUIdCounts {
-  bool counting = false;
-  std::unordered_map<ZEKUnicodeString, int> counts;
+/// How many objects of a set have each UUID, by the UUID's hash: two UUIDs of one hash pass for one, which costs a
+/// numbering one number and spares every object a copy of its UUID. A set counts from its first question on, so that
+/// reading a set costs nothing. A question or a change touches a slot or two.
+class UUIdCounts {
+ public:
+  static std::size_t KeyOf(const ZEKUnicodeString& uuid) { return std::hash<ZEKUnicodeString>{}(uuid); }
+
+  bool IsCounting() const { return counting_; }
+  void StartCounting() { counting_ = true; }
+  void Change(std::size_t key, int change);
+  bool Holds(std::size_t key) const;
+  /// Forgets every count, and goes on counting.
+  void Clear();
+
+ private:
+  struct Slot {
+    std::size_t key = 0;
+    int count = 0;
+    bool used = false;  ///< a key stays once it came, with a count of 0 when no object has it any more
+  };
+  std::size_t Find(std::size_t key) const;
+  void Grow();
+
+  bool counting_ = false;
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 /// The objects of one kind that a set owns, in order and by index.
@@ -102,7 +124,7 @@ class LightMembers {
 
   /// Appends an object that is in no set yet.
   void Add(Ref<ZEKANXLightObject> object, ZEKObject& set);
-  /// An object that lives on is in no set afterwards.
+  /// An object that lives on is in no set afterwards. The set drops the UUID counts itself.
   void Clear();
 
   const ZEKLightCollection* Collection() const { return &identities_; }

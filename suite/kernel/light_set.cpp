@@ -16,6 +16,7 @@ void ZEKANXLightSet::Clear() {
   for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
     kind->Clear();
   }
+  uuids_.Clear();
   if (const ZEKIANXLightDefaultSpecifications_var defaults{GetImpl()}) defaults->SetDefaultSpecs({});
 }
 
@@ -81,13 +82,13 @@ HRESULT ZEKANXLightSet::GetObjectByIndex(ZEKLightCollectionKind kind, int index,
 }
 
 HRESULT ZEKANXLightSet::HoldsUUId(const ZEKUnicodeString& uuid) {
-  if (!uuids_.counting) {
-    uuids_.counting = true;
+  if (!uuids_.IsCounting()) {
+    uuids_.StartCounting();
     for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
       kind->CountAll();
     }
   }
-  return uuids_.counts.contains(uuid) ? S_OK : S_FALSE;
+  return uuids_.Holds(UUIdCounts::KeyOf(uuid)) ? S_OK : S_FALSE;
 }
 
 HRESULT ZEKANXLightSet::GetLightModelHandler(ZEKIANXLightModelHandler** handler) {

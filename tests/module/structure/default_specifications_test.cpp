@@ -135,6 +135,26 @@ TEST(IsoDefaults, AnEntryThatCannotBeReadIsReportedAndPassedOver) {
   EXPECT_EQ(log.Count("BOOL IS FALSE"), 1);
 }
 
+/// Created, but hands out no services.
+struct NoServices : ZEKObject {
+  HRESULT QueryInterface(const IID& iid, void** answer) override {
+    if (iid != ZEKIANXISOSpecServices::kIID) return ZEKObject::QueryInterface(iid, answer);
+    *answer = nullptr;
+    return S_OK;
+  }
+};
+
+TEST(IsoDefaults, AServiceThatIsNotHandedOutIsReportedForEachEntry) {
+  const Defaults defaults = SetWith({Entry("FormAssociation", "General", "GI"), Entry("SizeOperator", "Linear", "LP")});
+  const ScopedComponent none("ZEKEANXISOSpecServices", CreateInstanceOf<NoServices>);
+  const LogCapture log;
+  auto association = Association::C;
+  auto linear = Linear::TwoPoint;
+  EXPECT_EQ(defaults->GetFormAssociationDefaultSpecElement(association), kSuccess);
+  EXPECT_EQ(defaults->GetLinearSizeOperator(linear), kSuccess);
+  EXPECT_EQ(log.Count("NULL handler"), 2);
+}
+
 TEST(IsoDefaults, TheExportedClassFailsWithoutASet) {
   const LogCapture log;
   auto linear = Linear::TwoPoint;

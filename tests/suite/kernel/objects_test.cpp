@@ -101,6 +101,32 @@ TEST(LightSet, FreesItsObjectsHoweverTheyReferToEachOther) {
   for (const Weak<>& object : objects) EXPECT_EQ(object.Get(), nullptr);
 }
 
+TEST(LightSet, FindsItsObjectsByTheNumbersTheyHaveNow) {
+  const auto set = Rebuild({.annotations = Anx(1, TypeCode::kText), .views = Element("ANXView", {.id = 4})});
+  const ZEKIANXLightObjectResolver_var resolver{set};
+  const auto holds = [&](const char* uuid) { return resolver->HoldsUUId(uuid) == S_OK; };
+  const auto view_at = [&](int index) {
+    Ref<IUnknown> found;
+    return SUCCEEDED(resolver->GetObjectByIndex(ZEKLightCollectionKind::Views, index, found.Out())) ? LightNameOf(found)
+                                                                                                    : "";
+  };
+  EXPECT_TRUE(holds("uuid-ANX.1") && holds("uuid-ANXView.4"));
+  EXPECT_FALSE(holds("uuid-ANX.2"));
+  EXPECT_EQ(view_at(4), "ANXView.4");
+
+  const ZEKIANXLight_var view{Find(set, "ANXView.4")};
+  view->SetUUId(L"uuid-ANX.1");
+  view->SetIndex(7);
+  EXPECT_TRUE(holds("uuid-ANX.1"));
+  EXPECT_FALSE(holds("uuid-ANXView.4"));
+  ZEKIANXLight_var(Find(set, "ANX.1"))->SetUUId(L"other");
+  EXPECT_TRUE(holds("uuid-ANX.1")) << "the view has it still";
+  EXPECT_EQ(view_at(4), "");
+  EXPECT_EQ(view_at(7), "ANXView.4");
+  Ref<IUnknown> none;
+  EXPECT_EQ(resolver->GetObjectByIndex(ZEKLightCollectionKind::Annotations, 7, none.Out()), E_FAIL);
+}
+
 TEST(LightSet, LearnsItsProductAndItsFeatureContainerFromItsHost) {
   const auto product_of = [](const ZEKIANXLightSet_var& set) {
     Ref<IUnknown> product;
