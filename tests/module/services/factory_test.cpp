@@ -91,6 +91,11 @@ struct NoLightAnnotation : Object<ZEKIANXLightAnnotation> {
   Calls calls;
 };
 struct UnnumberedTTRS : Object<ZEKIANXLight, ZEKIANXLightTTRS> {};
+struct UnnumberedAnnotation : Object<ZEKIANXLight, ZEKIANXLightAnnotation> {
+  HRESULT SetAttributes(const wchar_t*) override { return calls("SetAttributes"); }
+  HRESULT AddBasicDimANXId(int) override { return calls("AddBasicDimANXId"); }
+  Calls calls;
+};
 
 /// A light container that hands out the objects given to it, and the kernel's in the place of those not given.
 struct DoubledContainer : Object<ZEKIANXLightBasicFactory> {
@@ -339,6 +344,20 @@ TEST_F(Factory, AnObjectWhoseIndexCannotBeReadIsNotListed) {
   ZEKRawCollint* ids = nullptr;
   ZEKIANXLightAnnotation_var(Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()}))->GetTTRSIds(&ids);
   EXPECT_EQ(*std::unique_ptr<ZEKRawCollint>(ids), ZEKRawCollint{});
+}
+
+TEST_F(Factory, ANewAnnotationWhoseIndexCannotBeReadRefersToNothing) {
+  const auto target = Create<ZEKIANXDatum, ZEKIANXDatumTarget>();
+  const ZEKUnicodeString before = StringOf(target);
+  const auto container = Make<DoubledContainer>();
+  const auto unnumbered = Make<UnnumberedAnnotation>();
+  container->annotation = unnumbered->GetImpl();
+  factory = container->GetImpl();
+  EXPECT_EQ((Create<ZEKIANXDimension, ZEKIANXBasicDim>({.objects = {{target}}})), container->annotation);
+  EXPECT_EQ(StringOf(target), before);
+  EXPECT_THAT(unnumbered->calls.names, testing::Not(testing::Contains("AddBasicDimANXId")));
+  EXPECT_FALSE((Create<ZEKIANXDatum, ZEKIANXDatumSimple>({.objects = {{target}}})));
+  EXPECT_EQ(StringOf(target), before);
 }
 
 TEST_F(Factory, AnObjectThatIsNoLightObjectIsOnlyGivenItsObjects) {
