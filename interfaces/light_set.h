@@ -72,7 +72,7 @@ class ZEKIANXLightSet : public ZEKBaseUnknown {
 };
 
 /// The collections of a light set, each numbered on its own.
-enum class ZEKLightCollectionKind { Annotations, Views, Captures, TTRS, Frames, Attributes };
+enum class ZEKLightCollectionKind { Annotation, View, Capture, TTRS, Frame, Attribute };
 
 /// Answered by light sets.
 class ZEKIANXLightObjectResolver : public IUnknown {

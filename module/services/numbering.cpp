@@ -56,29 +56,10 @@ std::optional<ZEKLightKind> ResolvedAs(Kind kind) {
   return std::nullopt;
 }
 
-ZEKLightCollectionKind CollectionOf(Kind kind) {
-  switch (kind) {
-    case Kind::Annotation:
-      return ZEKLightCollectionKind::Annotations;
-    case Kind::View:
-      return ZEKLightCollectionKind::Views;
-    case Kind::Capture:
-      return ZEKLightCollectionKind::Captures;
-    case Kind::TTRS:
-      return ZEKLightCollectionKind::TTRS;
-    case Kind::Frame:
-      return ZEKLightCollectionKind::Frames;
-    case Kind::Attribute:
-      return ZEKLightCollectionKind::Attributes;
-  }
-  return ZEKLightCollectionKind::Annotations;
-}
-
 /// The object that has the index now, whoever gave it; empty when none has, or the set cannot tell.
 Ref<IUnknown> HolderOf(ZEKIANXLightSet& set, Kind kind, int index) {
   Ref<IUnknown> holder;
-  const HRESULT result =
-      Forward(&set, &ZEKIANXLightObjectResolver::GetObjectByIndex, CollectionOf(kind), index, holder.Out());
+  const HRESULT result = Forward(&set, &ZEKIANXLightObjectResolver::GetObjectByIndex, kind, index, holder.Out());
   if (result == E_NOTIMPL) {
     if (const auto resolved = ResolvedAs(kind))
       Forward(&set, &ZEKIANXLightObjectResolver::GetObjectById, index, *resolved, holder.Out());

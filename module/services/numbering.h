@@ -17,7 +17,7 @@
 /// numbered as it held at the last full reading.
 class Numbering {
  public:
-  enum class Kind { Annotation, View, Capture, TTRS, Frame, Attribute };
+  using Kind = ZEKLightCollectionKind;
 
   /// Reads what the set has gained, and again what was numbered here; or the whole set, when that is due. Each
   /// creation begins with it, and then numbers its objects in that set.

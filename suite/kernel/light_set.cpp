@@ -59,22 +59,22 @@ HRESULT ZEKANXLightSet::GetObjectById(int id, ZEKLightKind kind, IUnknown** obje
 HRESULT ZEKANXLightSet::GetObjectByIndex(ZEKLightCollectionKind kind, int index, IUnknown** object) {
   LightMembers* members = nullptr;
   switch (kind) {
-    case ZEKLightCollectionKind::Annotations:
+    case ZEKLightCollectionKind::Annotation:
       members = &annotations;
       break;
-    case ZEKLightCollectionKind::Views:
+    case ZEKLightCollectionKind::View:
       members = &views;
       break;
-    case ZEKLightCollectionKind::Captures:
+    case ZEKLightCollectionKind::Capture:
       members = &captures;
       break;
     case ZEKLightCollectionKind::TTRS:
       members = &ttrs;
       break;
-    case ZEKLightCollectionKind::Frames:
+    case ZEKLightCollectionKind::Frame:
       members = &frames;
       break;
-    case ZEKLightCollectionKind::Attributes:
+    case ZEKLightCollectionKind::Attribute:
       members = &attributes;
       break;
   }

@@ -107,8 +107,8 @@ TEST(LightSet, FindsItsObjectsByTheNumbersTheyHaveNow) {
   const auto holds = [&](const char* uuid) { return resolver->HoldsUUId(uuid) == S_OK; };
   const auto view_at = [&](int index) {
     Ref<IUnknown> found;
-    return SUCCEEDED(resolver->GetObjectByIndex(ZEKLightCollectionKind::Views, index, found.Out())) ? LightNameOf(found)
-                                                                                                    : "";
+    return SUCCEEDED(resolver->GetObjectByIndex(ZEKLightCollectionKind::View, index, found.Out())) ? LightNameOf(found)
+                                                                                                   : "";
   };
   EXPECT_TRUE(holds("uuid-ANX.1") && holds("uuid-ANXView.4"));
   EXPECT_FALSE(holds("uuid-ANX.2"));
@@ -124,7 +124,7 @@ TEST(LightSet, FindsItsObjectsByTheNumbersTheyHaveNow) {
   EXPECT_EQ(view_at(4), "");
   EXPECT_EQ(view_at(7), "ANXView.4");
   Ref<IUnknown> none;
-  EXPECT_EQ(resolver->GetObjectByIndex(ZEKLightCollectionKind::Annotations, 7, none.Out()), E_FAIL);
+  EXPECT_EQ(resolver->GetObjectByIndex(ZEKLightCollectionKind::Annotation, 7, none.Out()), E_FAIL);
 }
 
 TEST(LightSet, LearnsItsProductAndItsFeatureContainerFromItsHost) {
