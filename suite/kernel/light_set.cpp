@@ -13,9 +13,7 @@ void ZEKANXLightSet::Clear() {
   SetUUIdText({});
   values = {};
   attribute_tree = {};
-  for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
-    kind->Clear();
-  }
+  for (LightMembers* kind : AllMembers()) kind->Clear();
   uuids_.Clear();
   if (const ZEKIANXLightDefaultSpecifications_var defaults{GetImpl()}) defaults->SetDefaultSpecs({});
 }
@@ -57,36 +55,16 @@ HRESULT ZEKANXLightSet::GetObjectById(int id, ZEKLightKind kind, IUnknown** obje
 }
 
 HRESULT ZEKANXLightSet::GetObjectByIndex(ZEKLightCollectionKind kind, int index, IUnknown** object) {
-  LightMembers* members = nullptr;
-  switch (kind) {
-    case ZEKLightCollectionKind::Annotation:
-      members = &annotations;
-      break;
-    case ZEKLightCollectionKind::View:
-      members = &views;
-      break;
-    case ZEKLightCollectionKind::Capture:
-      members = &captures;
-      break;
-    case ZEKLightCollectionKind::TTRS:
-      members = &ttrs;
-      break;
-    case ZEKLightCollectionKind::Frame:
-      members = &frames;
-      break;
-    case ZEKLightCollectionKind::Attribute:
-      members = &attributes;
-      break;
-  }
-  return GiveInterface(members != nullptr ? members->Find(index) : nullptr, object);
+  // In the order of the collection kinds.
+  LightMembers* const by_kind[] = {&annotations, &views, &captures, &ttrs, &frames, &attributes};
+  const auto at = static_cast<std::size_t>(kind);
+  return GiveInterface(at < std::size(by_kind) ? by_kind[at]->Find(index) : nullptr, object);
 }
 
 HRESULT ZEKANXLightSet::HoldsUUId(const ZEKUnicodeString& uuid) {
   if (!uuids_.IsCounting()) {
     uuids_.StartCounting();
-    for (LightMembers* kind : {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes}) {
-      kind->CountAll();
-    }
+    for (LightMembers* kind : AllMembers()) kind->CountAll();
   }
   return uuids_.Holds(UUIdCounts::KeyOf(uuid)) ? S_OK : S_FALSE;
 }

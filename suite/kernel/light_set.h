@@ -1,6 +1,7 @@
 // Light sets, result sets, and the show/hide pseudo-objects that carry a set's thumbnails.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "interfaces/light_set.h"
@@ -95,6 +96,11 @@ class ZEKANXLightSet
   LightSetValues values;
 
  private:
+  /// Every kind of object that the set owns.
+  std::array<LightMembers*, 8> AllMembers() {
+    return {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes};
+  }
+
   // Ahead of the members, which count their objects' UUIDs in it.
   UUIdCounts uuids_;
 

@@ -8,9 +8,9 @@
 #include "platform/foundation/wide_text.h"
 #include "platform/object/alias.h"
 #include "platform/visu/path.h"
-#include "platform/xml/reader.h"
 #include "suite/services/components.h"
 #include "suite/services/lists.h"
+#include "tests/support/attribute_tree.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -352,16 +352,8 @@ TEST_F(TechnoAttributeTree, IsBuiltAsDeepAsTheDocumentsGoAndNoDeeper) {
       node->SetAttribute("Last", "1");
     };
   };
-  const auto depth = [this] {
-    const auto below = [](const auto& self, ZEKXmlElement element) -> int {
-      int deepest = 0;
-      for (const ZEKXmlElement child : element.Children()) deepest = std::max(deepest, 1 + self(self, child));
-      return deepest;
-    };
-    return below(below, ZEKXmlReader(document_text_).Root().Child("RootAttributes"));
-  };
   EXPECT_THAT(Write(Attribute({.name = "A", .content = details(kMaxAttributeTreeDepth - 1)})), HasSubstr("Last"));
-  EXPECT_EQ(depth(), kMaxAttributeTreeDepth);
+  EXPECT_EQ(AttributeTreeDepth(document_text_), kMaxAttributeTreeDepth);
 
   const LogCapture log;
   Write(Attribute({.name = "A", .content = details(kMaxAttributeTreeDepth)}), E_UNEXPECTED);

@@ -1,13 +1,12 @@
 // The generator on light objects, and on what their graphical-representation documents keep.
-#include <algorithm>
 #include <array>
 
 #include "interfaces/light_view.h"
 #include "platform/foundation/streamer.h"
 #include "platform/visu/container.h"
-#include "platform/xml/reader.h"
 #include "tests/module/generator/written_model.h"
 #include "tests/support/assembly.h"
+#include "tests/support/attribute_tree.h"
 #include "tests/support/light_model.h"
 
 namespace {
@@ -63,17 +62,6 @@ TEST(LightSet, IsWrittenAgainWithWhatItWasBuiltFrom) {
   ZEKRep* hatch = nullptr;
   Find<ZEKIANXLightView>(set, "Cut")->GetRepList(&hatch);
   EXPECT_EQ(Drawn(hatch), "[H]") << "the hatching stood in three lists of the run, and is still the view's";
-}
-
-/// How many levels of elements the document's attribute tree has.
-int AttributeTreeDepth(const ZEKUnicodeString& text) {
-  const auto below = [](const auto& self, ZEKXmlElement element) -> int {
-    int deepest = 0;
-    for (const ZEKXmlElement child : element.Children()) deepest = std::max(deepest, 1 + self(self, child));
-    return deepest;
-  };
-  const ZEKXmlReader reader(text);
-  return below(below, reader.Root().Child("RootAttributes"));
 }
 
 TEST(LightSet, WritesAgainEveryAttributeTreeThatCanBeRead) {
