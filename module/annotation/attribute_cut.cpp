@@ -53,8 +53,9 @@ bool IsToleranceCode(unsigned short type_code) {
 }
 
 bool CanCarryIndexTrailer(unsigned short type_code) {
+  // The light kinds that answer the basic dimensions linked to them.
   return IsToleranceCode(type_code) || type_code == TypeCode::kDatumSimple || type_code == TypeCode::kDatumTarget ||
-         type_code == TypeCode::kBasicDim;
+         type_code == TypeCode::kBasicDim || type_code == TypeCode::kExtendedCylinder;
 }
 
 AttributeCut AttributeCut::Of(std::u16string_view text, unsigned short type_code, const ZEKRawCollint& related) {
@@ -69,10 +70,22 @@ std::vector<std::u16string_view> AttributeCut::TailItems() const {
 }
 
 std::optional<std::u16string_view> AttributeCut::HiddenText() const {
-  const std::size_t mark = tail.find(kHiddenTextMark);
-  if (mark == kNowhere) return std::nullopt;
-  const std::u16string_view rest = tail.substr(mark + kHiddenTextMark.size());
+  // Only the first item can be the hidden text: a later URL that begins with "$)" stays a URL.
+  if (!tail.starts_with(kHiddenTextMark)) return std::nullopt;
+  const std::u16string_view rest = tail.substr(kHiddenTextMark.size());
   return rest.substr(0, rest.find(kItemMark));
+}
+
+std::vector<std::u16string_view> AttributeCut::ItemsAfterHiddenText(std::u16string_view whole) const {
+  const std::optional<std::u16string_view> cut = HiddenText();
+  if (!cut) return TailItems();
+  std::u16string_view rest = tail.substr(kHiddenTextMark.size());
+  // A hidden text that holds the item mark is known whole only from beside the string.
+  const bool is_whole = whole.size() > cut->size() && rest.starts_with(whole) &&
+                        (rest.size() == whole.size() || rest.substr(whole.size()).starts_with(kItemMark));
+  rest.remove_prefix(is_whole ? whole.size() : cut->size());
+  if (rest.empty()) return {};
+  return Split(rest.substr(kItemMark.size()), kItemMark);
 }
 
 AttributeString::AttributeString(IUnknown* light_object) {

@@ -18,7 +18,9 @@ inline constexpr std::u16string_view kItemMark = u"#x&";
 inline constexpr std::u16string_view kHiddenTextMark = u"#x&$)";
 
 bool IsToleranceCode(unsigned short type_code);
-/// Only tolerances, datums, datum targets and basic dimensions list related annotations at the end of their string.
+/// The kinds whose string lists the annotations related through basic dimensions at its end, which the generator and
+/// the factory write and every reader takes off: tolerances, datums, datum targets, basic dimensions and extended
+/// cylinders.
 bool CanCarryIndexTrailer(unsigned short type_code);
 
 /// Views into a string that the caller keeps.
@@ -33,8 +35,12 @@ struct AttributeCut {
 
   /// The items of the tail without their marks, empty ones included.
   std::vector<std::u16string_view> TailItems() const;
-  /// What follows the first hidden-text mark, up to the next item; nothing when there is no such mark.
+  /// What follows the hidden-text mark that opens the tail, up to the next item; nothing when the tail does not open
+  /// with that mark.
   std::optional<std::u16string_view> HiddenText() const;
+  /// The items of the tail behind the hidden text, if any. `whole` is the hidden text as known from elsewhere: when
+  /// the tail holds it, item marks within it included, all of it is passed.
+  std::vector<std::u16string_view> ItemsAfterHiddenText(std::u16string_view whole = {}) const;
 };
 
 /// The attribute string of a light object of any kind, read once and cut.

@@ -14,6 +14,8 @@ constexpr std::size_t kNowhere = Text::npos;
 constexpr Text kHeadSeparator = u"^";
 constexpr Text kSectionSeparator = u"@#";
 constexpr Text kFieldSeparator = u";";
+constexpr int kCircleArea = 2;
+constexpr int kRectangleArea = 3;
 
 void Convert(Text token, int& field) { ReadNumber(token, field); }
 void Convert(Text token, double& field) { ReadNumber(token, field); }
@@ -181,8 +183,14 @@ void ReadDatum(unsigned short type_code, Text body, AttributeFields& fields) {
   Cursor cursor(body);
   if (type_code == TypeCode::kDatumSimple) {
     cursor.Read(kHeadSeparator, fields.thread_specification, datum.datum_type);
-  } else if (type_code == TypeCode::kDatumTarget) {
-    cursor.Read(kHeadSeparator, datum.area_form, datum.first_size, datum.second_size);
+  } else if (type_code == TypeCode::kDatumTarget && cursor.Read(kHeadSeparator, datum.area_form)) {
+    // Only a circle and a rectangle have sizes; whatever follows the form of any other target is its label, "^"
+    // included.
+    if (datum.area_form == kCircleArea) {
+      cursor.Read(kHeadSeparator, datum.first_size);
+    } else if (datum.area_form == kRectangleArea) {
+      cursor.Read(kHeadSeparator, datum.first_size, datum.second_size);
+    }
   }
   const Text rest = cursor.Rest();
   // A target that the factory made from a text alone has nothing in front of its datum's index.

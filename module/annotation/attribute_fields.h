@@ -4,7 +4,7 @@
 //   tolerance   thread^reciprocity^statistical^any section^individual^zone{@#value, 20 times};free state[!unit;unit]
 //   dimension   independency^statistical^radius^envelope^limit;limit;third[;text][#standard#class][!pattern]
 //   datum       thread^type^label{;target id}
-//   target      form{^size}^label[;datum id]
+//   target      form{^size}^label[;datum id]                          one size for a circle, two for a rectangle
 //   roughness   integer;integer{;text}
 //   note        text#x&own URL{#x&URL}[#x&;trailing text]
 //

@@ -1,5 +1,6 @@
 // The "ANX" element of each annotation.
 #include "interfaces/annotation.h"
+#include "module/annotation/attribute_cut.h"
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
@@ -99,17 +100,19 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
  private:
   Texts Values(ZEKBaseUnknown* annotation, int id) const {
     using At = AnnotationValue;
+    unsigned short type = 0;
     unsigned short subtype = 0;
     double value = 0;
     int default_code = 0;
     int frame = 0;
+    builder_.ExtractType(annotation, type);
     builder_.ExtractSubType(annotation, subtype);
     builder_.ExtractValue(annotation, &value);
     builder_.ExtractDefAnnot(annotation, &default_code);
     builder_.ExtractRefFrame(annotation, all_.frames, &frame);
 
     Texts values = MakeValueList(with_rep_positions_ ? At::kCountWithRepPositions : At::kCount);
-    values[At::kType] = TypeOf(builder_, annotation);
+    values[At::kType] = NumberText(type);
     if (subtype != 0) values[At::kSubType] = NumberText(subtype);
     values[At::kStatus] = StatusOf(builder_, annotation);
     values[At::kValue] = ZEKDoubleToString(value);
@@ -118,7 +121,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     values[At::kReferenceFrame] = NumberText(frame);
     values[At::kName] = NodeNameOf(builder_, annotation);
     values[At::kUuid] = UuidOf(builder_, annotation);
-    values[At::kAttributes] = AttributesWithTrailer(annotation);
+    values[At::kAttributes] = AttributesWithTrailer(annotation, type);
     builder_.ExtractAssociated(annotation, all_.annotations, values[At::kAssociated]);
     if (with_rep_positions_) {
       builder_.ExtractRepPositions(annotation, values[At::kHasRepPositions], values[At::kFirstQuadrant],
@@ -128,9 +131,11 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     return values;
   }
 
-  /// The attribute string, and after it the annotations related through basic dimensions: ":2:5:9:".
-  Text AttributesWithTrailer(ZEKBaseUnknown* annotation) const {
+  /// The attribute string, and after it the annotations related through basic dimensions: ":2:5:9:". Only the kinds
+  /// whose reader takes the trailer off get one; in any other string it would be read as part of the last value.
+  Text AttributesWithTrailer(ZEKBaseUnknown* annotation, unsigned short type) const {
     Text text = AttributesOf(builder_, annotation, all_.annotations);
+    if (!CanCarryIndexTrailer(type)) return text;
     ZEKRawCollint related;
     builder_.ExtractPointingANX(annotation, all_.annotations, related);
     if (!related.IsEmpty()) text += u':';

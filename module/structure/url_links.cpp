@@ -11,19 +11,20 @@ namespace {
 
 ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
   const AttributeString attributes(light_object);
-  AttributeCut links = attributes;
-  if (links.tail.empty()) return {};
+  if (attributes.tail.empty()) return {};
 
   // The first item is no link when it is a note's own URL, or the hidden text of any other object.
   const bool is_noa = Answers<ZEKIANXNoa>(light_object);
-  const bool is_note = is_noa || Answers<ZEKIANXFlagNote>(light_object);
-  const std::size_t head = is_note ? 0 : links.tail.find(kHiddenTextMark);
-  const bool has_head = head != std::u16string_view::npos;
-  if (has_head) links.tail.remove_prefix(head);
-
-  std::vector<std::u16string_view> items = links.TailItems();
-  if (has_head) items.front() = {};
-  if (is_noa && items.back().starts_with(u';')) items.pop_back();
+  std::vector<std::u16string_view> items;
+  if (is_noa || Answers<ZEKIANXFlagNote>(light_object)) {
+    items = attributes.TailItems();
+    items.erase(items.begin());
+    if (is_noa && !items.empty() && items.back().starts_with(u';')) items.pop_back();
+  } else {
+    ZEKUnicodeString hidden;
+    GetHiddenHyperlinkText(light_object, hidden);
+    items = attributes.ItemsAfterHiddenText(hidden.View());
+  }
 
   ZEKListValZEKUnicodeString urls;
   for (const std::u16string_view item : items) {

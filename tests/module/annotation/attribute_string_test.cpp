@@ -77,12 +77,19 @@ const std::vector<Row>& Grammar() {
       {kDatumTarget, "3^4^2.5^B2;2:7:", "form=3 sizes=4,2.5 label=B2 datum=a2"},
       {kDatumTarget, "2^10^B1", "form=2 sizes=10,0 label=B1"},
       {kDatumTarget, "1^B1;", "form=1 label=B1"},
+      // Only a circle and a rectangle have sizes in front of the label; a size that was not written leaves its
+      // place to the label.
+      {kDatumTarget, "1^w^x^y^z;2", "form=1 label=w^x^y^z datum=a2"},
+      {kDatumTarget, "0^a^b", "label=a^b"},
+      {kDatumTarget, "3^4^2.5^a^b", "form=3 sizes=4,2.5 label=a^b"},
+      {kDatumTarget, "2^a^b", "form=2 label=b"},
       {kRestrictedArea, "Z^1#x&$)doc", "label=Z^1 hidden=doc"},
 
       // Notes
       {kText, "a;b^c:1:#x&$)doc", "text=a;b^c:1: hidden=doc"},
       {kText, "Scale:2:", "text=Scale:2:"},
       {kText, "#x&u", "link=u"},
+      {kText, "t#x&u1#x&$)u2", "text=t link=u1 link=$)u2"},
       {kFlagNote, "N#x&own#x&", "text=N url=own"},
       {kFlagNote, "N#x&own", "text=N url=own"},
       {kFlagNote, "N#x&#x&u1#x&u2", "text=N link=u1 link=u2"},
@@ -101,6 +108,7 @@ const std::vector<Row>& Grammar() {
       {kDatumSimple, "0^0^A#x&$)see;3;4:2:", "label=A hidden=see;3;4"},
       {kDatumTarget, "1^B1;2#x&http://h/a^b;3", "form=1 label=B1 datum=a2 link=http://h/a^b;3"},
       {kBasicDim, " #x&u:2:3:", "free=-1 link=u"},
+      {kExtendedCylinder, " #x&http://u:2:", "link=http://u"},
       {kLinearDimension, "1;2;0#x&u:2:3:", "free=-1 limits=1,2 link=u:2:3:"},
   };
   return rows;

@@ -136,6 +136,21 @@ TEST(AnnotationElement, NamesRelatedObjectsByPosition) {
   EXPECT_EQ(model.Reps("RootCGs/ANXCG/Rep/Buf"), "[P]|[]");
 }
 
+TEST(AnnotationElement, ListsRelatedAnnotationsOnlyWhereTheReaderTakesThemOff) {
+  // In a text or a dimension the list would be read as part of the text or of the last value.
+  const WrittenModel model(Build({
+      .annotations = {{.name = "Note", .values = exact::Note{.text = "See:"}},
+                      {.name = "Length", .type = TypeCode::kLinearDimension, .values = exact::Dimension{.upper = 1}},
+                      {.name = "Cylinder", .type = TypeCode::kExtendedCylinder, .web = {.urls = {"http://u"}}},
+                      {.name = "Basic",
+                       .type = TypeCode::kBasicDim,
+                       .values = exact::Dimension{.refers_to = {"Note", "Length", "Cylinder"}}}},
+  }));
+  model.Expect({{"RootANXs/ANX/BasicDimANX", "4|4|4|1 2 3"}});
+  EXPECT_THAT(model.All("RootANXs/ANX@Att"),
+              ElementsAre("See:", testing::Not(EndsWith(":")), " #x&http://u:4:", EndsWith(":1:2:3:")));
+}
+
 /// Without `ZEKIEarlySpec` nothing says whether they have a reframe area.
 struct UnreadableAnnotation : Object<ZEKIANXComponent, ZEKIANX> {};
 struct UnreadableView : Object<ZEKIANXView> {};

@@ -158,6 +158,27 @@ TEST_F(Hyperlinks, TheHiddenTextEndsBeforeAnUrlAndBeforeTheIndexTrailer) {
   }
 }
 
+TEST_F(Hyperlinks, AHiddenTextThatHoldsTheItemMarkIsTakenWholeFromTheDocument) {
+  const struct {
+    const char *att, *hidden_text;
+    std::vector<std::string> urls;
+  } cases[] = {{"t#x&$)a#x&b", "a#x&b", {}},
+               {"t#x&$)a#x&b#x&http://c", "a#x&b", {"http://c"}},
+               // The string tells otherwise, so it is cut as usual.
+               {"t#x&$)a#x&bc#x&http://c", "a#x&b", {"bc", "http://c"}},
+               {"t#x&$)a#x&b", "", {"b"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.att);
+    const std::string children =
+        std::string(R"(<Hyperlinks><HiddenText Text=")") + XmlEscaped(c.hidden_text) + R"("/></Hyperlinks>)";
+    set = Rebuild({.annotations = Anx(1, TypeCode::kText, c.att, children)});
+    const std::unique_ptr<ZEKListValZEKUnicodeString> urls(ZEKIDMUURLLink_var(Find(set, "ANX.1"))->GetURLs());
+    std::vector<std::string> texts;
+    for (const ZEKUnicodeString& url : *urls) texts.push_back(url.ToUtf8());
+    EXPECT_EQ(texts, c.urls);
+  }
+}
+
 TEST_F(Hyperlinks, UrlsStandInWhenThereIsNoHyperlink) {
   const LoneAnnotation with_urls(TypeCode::kText, "Note#x&http://a#x&http://b");
   EXPECT_THAT(LightFormOf(with_urls.object), ElementsAre("http://a|http://a|0", "http://b|http://b|0"));
