@@ -247,6 +247,43 @@ std::optional<std::u16string_view> TrailingTextOf(const AttributeCut& cut) {
   return items.back().substr(1);
 }
 
+namespace {
+
+/// Takes the text up to the next ";" off the front.
+Text TakeLabel(Text& rest) {
+  const Text label = rest.substr(0, rest.find(u';'));
+  rest.remove_prefix(std::min(label.size() + 1, rest.size()));
+  return label;
+}
+
+}  // namespace
+
+std::vector<std::u16string_view> ReadFrameLabels(std::u16string_view body) {
+  if (body.find(u';') != kNowhere) {
+    const Text first = TakeLabel(body);
+    const Text second = TakeLabel(body);
+    return {first, second, body};
+  }
+  const std::size_t first_field_end = body.find(u'^');
+  if (first_field_end == kNowhere || first_field_end == 0) return {body};
+  const std::size_t second_field_end = body.find(u'^', first_field_end + 1);
+  if (second_field_end == kNowhere) return {};
+  return {body.substr(second_field_end + 1)};
+}
+
+std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut, std::u16string_view hidden_text) {
+  std::vector<Text> items;
+  if (kind == NoteKind::None) {
+    items = cut.ItemsAfterHiddenText(hidden_text);
+  } else if (!cut.tail.empty()) {
+    items = cut.TailItems();
+    items.erase(items.begin());
+    if (kind == NoteKind::Noa && !items.empty() && items.back().starts_with(u';')) items.pop_back();
+  }
+  std::erase_if(items, [](Text item) { return item.empty(); });
+  return items;
+}
+
 std::optional<int> FirstRoughnessInteger(std::u16string_view body) {
   const Text piece = Before(body, u';');
   if (piece.empty()) return std::nullopt;

@@ -84,6 +84,17 @@ AttributeFields ReadAttributeFields(unsigned short type_code, std::u16string_vie
 /// The ids behind the label: the targets of a datum, or the datum of a target. 0 stands for a piece that is no number.
 std::vector<int> IdsAfterLabel(std::u16string_view body);
 
+/// The three labels of a reference frame from "A;B;C". Older documents hold one: alone, or behind the two head fields
+/// of a datum.
+std::vector<std::u16string_view> ReadFrameLabels(std::u16string_view body);
+
+/// Notes hold their own URL first in the tail, and a NOA its trailing text last.
+enum class NoteKind { None, FlagNote, Noa };
+
+/// The URLs of the tail, empty ones left out. A note's own URL and a NOA's trailing text are none, and neither is the
+/// hidden text of any other object, known whole as `hidden_text` when its document holds it beside the string.
+std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut, std::u16string_view hidden_text = {});
+
 /// The own URL of a flag note or NOA; empty when it has none.
 std::u16string_view OwnURLOf(unsigned short type_code, const AttributeCut& cut);
 /// The trailing text of a NOA; nothing when it has none.

@@ -27,6 +27,7 @@
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "module/annotation/attribute_fields.h"
+#include "module/generator/attribute_read_back.h"
 #include "module/generator/getter_value.h"
 #include "module/generator/model_builder.h"
 #include "platform/foundation/number_text.h"
@@ -82,28 +83,33 @@ int CodeOrZero(int code, int last) { return code >= 1 && code <= last ? code : 0
 Point PointOrOrigin(const double* point) { return point != nullptr ? Point{point[0], point[1], point[2]} : Point{}; }
 
 template <class Interface>
-void AppendLabel(Interface& labelled, ZEKUnicodeString& text) {
+void AppendLabel(Interface& labelled, ZEKUnicodeString& text, WrittenTexts& written) {
   WideText label;
   labelled.GetLabel(label.Out());
   if (!label) return;
   CloseHead(text);
-  text += label.Text();
+  written.label = label.Text();
+  text += *written.label;
 }
 
 void AppendPositionIfExported(IUnknown* object, const ZEKRawCollPV& annotations, ZEKUnicodeString& text) {
   if (const int position = PositionOf(object, annotations)) AppendField(text, kField, position);
 }
 
+/// The text that replaced the string, if any.
 template <class Interface>
-void ReplaceByText(Interface& source, ZEKUnicodeString& text) {
+std::optional<ZEKUnicodeString> ReplaceByText(Interface& source, ZEKUnicodeString& text) {
   WideText own;
-  if (SUCCEEDED(source.GetText(own.Out()))) text = own.Text();
+  if (FAILED(source.GetText(own.Out()))) return std::nullopt;
+  text = own.Text();
+  return text;
 }
 
-void WriteCapture(ZEKIANXCapture& capture, ZEKUnicodeString& text) {
+void WriteCapture(ZEKIANXCapture& capture, ZEKUnicodeString& text, WrittenTexts& written) {
   ZEKUnicodeString own;
   ReplaceByText(capture, own);
   text = ZEKUnicodeString(kHiddenTextMark) + own;
+  written.capture_text = std::move(own);
 }
 
 void WriteTolerance(const Builder& builder, ZEKBaseUnknown* object, const ZEKIANXToleranceZone_var& zone,
@@ -131,7 +137,7 @@ void WriteTolerance(const Builder& builder, ZEKBaseUnknown* object, const ZEKIAN
   }
 }
 
-void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& text) {
+void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& text, WrittenTexts& written) {
   double first = 0;
   double second = 0;
   limits->GetLimits(&first, &second);
@@ -141,22 +147,27 @@ void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& te
 
   WideText given;
   limits->GetLimitsText(given.Out());
-  if (const ZEKUnicodeString limits_text = given.Text(); !limits_text.IsEmpty()) AppendField(text, kField, limits_text);
+  if (ZEKUnicodeString limits_text = given.Text(); !limits_text.IsEmpty()) {
+    AppendField(text, kField, limits_text);
+    written.limits_text = std::move(limits_text);
+  }
 }
 
-void AppendToleranceStandard(ZEKBaseUnknown* object, ZEKIANXDimensionLimits& limits, ZEKUnicodeString& text) {
+void AppendToleranceStandard(ZEKBaseUnknown* object, ZEKIANXDimensionLimits& limits, ZEKUnicodeString& text,
+                             WrittenTexts& written) {
   ZEKUnicodeString name;
   limits.GetToleranceStandardName(name);
   if (name.IsEmpty() || name.View() == u"Standard Undefined") return;
 
   // The name that a light dimension has read back already ends with the general value.
-  if (Answers<ZEKIANXLight>(object)) return AppendField(text, kStandardField, name);
-
-  const ZEKIANXToleranceGeneralValue_var general{object};
-  WideText general_value;
-  if (!general || FAILED(general->GetGeneralValueText(general_value.Out()))) return;
+  if (!Answers<ZEKIANXLight>(object)) {
+    const ZEKIANXToleranceGeneralValue_var general{object};
+    WideText general_value;
+    if (!general || FAILED(general->GetGeneralValueText(general_value.Out()))) return;
+    AppendField(name, kStandardField, general_value.Text());
+  }
   AppendField(text, kStandardField, name);
-  AppendField(text, kStandardField, general_value.Text());
+  written.standard = std::move(name);
 }
 
 /// A light dimension that answers none of its head's interfaces, as a non-semantic one, still holds the head in its
@@ -174,7 +185,7 @@ std::optional<ZEKUnicodeString> HeldHead(ZEKBaseUnknown* object) {
 }
 
 void WriteDimension(const Builder& builder, ZEKBaseUnknown* object, const ZEKIANXDimensionLimits_var& limits,
-                    ZEKUnicodeString& text) {
+                    ZEKUnicodeString& text, WrittenTexts& written) {
   if (std::optional<ZEKUnicodeString> held = HeldHead(object)) {
     text = std::move(*held);
   } else {
@@ -187,96 +198,109 @@ void WriteDimension(const Builder& builder, ZEKBaseUnknown* object, const ZEKIAN
   }
   CloseHead(text);
 
-  AppendLimits(limits, text);
-  AppendToleranceStandard(object, *limits, text);
+  AppendLimits(limits, text, written);
+  AppendToleranceStandard(object, *limits, text, written);
   AppendModifier(text, kRepetitionField, object, &ZEKIANXDimensionPattern::GetDimensionPattern);
 }
 
 void WriteDatum(const Builder& builder, ZEKBaseUnknown* object, ZEKINOLDatumSimple& datum,
-                const ZEKRawCollPV& annotations, ZEKUnicodeString& text) {
+                const ZEKRawCollPV& annotations, ZEKUnicodeString& text, WrittenTexts& written) {
   builder.ExtractThreadGeomSpec(object, text);
   builder.ExtractDatumType(object, text);
-  AppendLabel(datum, text);
+  AppendLabel(datum, text, written);
   ZEKIANXList_var targets;
   if (FAILED(datum.GetDatumTargetList(targets.Out()))) return;
   for (const auto& target : ItemsOf(targets)) AppendPositionIfExported(target, annotations, text);
 }
 
 void WriteDatumTarget(const Builder& builder, ZEKBaseUnknown* object, ZEKIANXDatumTarget& target,
-                      const ZEKRawCollPV& annotations, ZEKUnicodeString& text) {
+                      const ZEKRawCollPV& annotations, ZEKUnicodeString& text, WrittenTexts& written) {
   builder.ExtractAreaForm(object, text);
-  AppendLabel(target, text);
+  AppendLabel(target, text, written);
   ZEKIANXDatumSimple_var datum;
   if (SUCCEEDED(target.GetDatum(datum.Out()))) AppendPositionIfExported(datum, annotations, text);
 }
 
-void WriteReferenceFrame(ZEKIANXReferenceFrame& frame, ZEKUnicodeString& text) {
+void WriteReferenceFrame(ZEKIANXReferenceFrame& frame, ZEKUnicodeString& text, WrittenTexts& written) {
   WideText primary;
   WideText secondary;
   WideText tertiary;
   frame.GetLabels(primary.Out(), secondary.Out(), tertiary.Out());
-  text = primary.Text();
-  AppendField(text, kField, secondary.Text());
-  AppendField(text, kField, tertiary.Text());
+  written.frame_labels = {primary.Text(), secondary.Text(), tertiary.Text()};
+  text = (*written.frame_labels)[0];
+  AppendField(text, kField, (*written.frame_labels)[1]);
+  AppendField(text, kField, (*written.frame_labels)[2]);
 }
 
-void WriteRoughness(const ZEKIANXRoughness_var& roughness, ZEKUnicodeString& text) {
+void WriteRoughness(const ZEKIANXRoughness_var& roughness, ZEKUnicodeString& text, WrittenTexts& written) {
   text = NumberText(GetterValue(roughness, &ZEKIANXRoughness::GetFirstInteger));
   int second = -1;
   AppendField(text, kField, SUCCEEDED(roughness->GetSecondInteger(&second)) ? second : -1);
-  int written = 0;
+  int written_count = 0;
   for (int index = 1; index <= kRoughnessTextCount; ++index) {
     WideText field;
     roughness->GetText(index, field.Out());
     if (!field) continue;
     // A text means what its place says, so those missing before it leave empty fields.
-    while (++written < index) text.Append(kField);
+    while (++written_count < index) text.Append(kField);
     AppendField(text, kField, field.Text());
+    written.roughness_texts.emplace_back(index, field.Text());
   }
 }
 
 /// The body of the first kind that the object is of, notes apart.
 void WriteBodyOfKind(const Builder& builder, ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                     ZEKUnicodeString& text) {
-  if (const ZEKIANXDimensionLimits_var limits{object}) return WriteDimension(builder, object, limits, text);
-  if (const ZEKINOLDatumSimple_var datum{object}) return WriteDatum(builder, object, *datum, annotations, text);
-  if (const ZEKIANXDatumTarget_var target{object}) return WriteDatumTarget(builder, object, *target, annotations, text);
-  if (const ZEKIANXReferenceFrame_var frame{object}) return WriteReferenceFrame(*frame, text);
-  if (const ZEKIANXRoughness_var roughness{object}) return WriteRoughness(roughness, text);
+                     ZEKUnicodeString& text, WrittenTexts& written) {
+  if (const ZEKIANXDimensionLimits_var limits{object}) return WriteDimension(builder, object, limits, text, written);
+  if (const ZEKINOLDatumSimple_var datum{object}) {
+    return WriteDatum(builder, object, *datum, annotations, text, written);
+  }
+  if (const ZEKIANXDatumTarget_var target{object}) {
+    return WriteDatumTarget(builder, object, *target, annotations, text, written);
+  }
+  if (const ZEKIANXReferenceFrame_var frame{object}) return WriteReferenceFrame(*frame, text, written);
+  if (const ZEKIANXRoughness_var roughness{object}) return WriteRoughness(roughness, text, written);
 }
 
-void AppendHiddenText(ZEKBaseUnknown* object, ZEKUnicodeString& text) {
+void AppendHiddenText(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& written) {
   ZEKUnicodeString hidden;
   if (const ZEKINOLHyperlinksManager_var hyperlinks{object}) hyperlinks->GetHiddenText(hidden);
   if (!hidden.IsEmpty()) AppendField(text, kHiddenTextMark, hidden);
+  written.hidden_text = std::move(hidden);
 }
 
 /// Appends one item per URL. Answers false for an object that has URL links but hands out no list of them.
-bool AppendURLs(ZEKBaseUnknown* object, ZEKUnicodeString& text) {
+bool AppendURLs(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& written) {
   const ZEKIDMUURLLink_var links{object};
   if (!links) return true;
   const std::unique_ptr<ZEKListValZEKUnicodeString> urls(links->GetURLs());
   if (!urls) return false;
   for (const ZEKUnicodeString& url : *urls) {
-    if (!url.IsEmpty()) AppendField(text, kItemMark, url);
+    if (url.IsEmpty()) continue;
+    AppendField(text, kItemMark, url);
+    written.urls.push_back(url);
   }
   return true;
 }
 
 /// Body and tail of a flag note or a NOA; `noa` is empty unless the object is one.
 template <class Note>
-void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZEKUnicodeString& text) {
-  ReplaceByText(note, text);
+void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZEKUnicodeString& text,
+               WrittenTexts& written) {
+  written.note = noa ? NoteKind::Noa : NoteKind::FlagNote;
+  written.text = ReplaceByText(note, text);
 
   ZEKUnicodeString items;
-  const bool has_url_list = AppendURLs(object, items);
+  const bool has_url_list = AppendURLs(object, items, written);
   if (!has_url_list) items.Append(kItemMark);
   if (WideText trailing; noa && SUCCEEDED(noa->GetTrailingText(trailing.Out()))) {
-    AppendField(items.Append(kItemMark), kField, trailing.Text());
+    written.trailing_text = trailing.Text();
+    AppendField(items.Append(kItemMark), kField, *written.trailing_text);
   }
 
   if (WideText own_url; SUCCEEDED(note.GetURL(own_url.Out()))) {
-    AppendField(text, kItemMark, own_url.Text());
+    written.own_url = own_url.Text();
+    AppendField(text, kItemMark, *written.own_url);
   } else if (has_url_list && !items.IsEmpty()) {
     // The first item is read back as the note's own URL, so an empty one has to stand in its place.
     text.Append(kItemMark);
@@ -290,23 +314,41 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
                                                        ZEKUnicodeString& text) const {
   if (object == nullptr) return E_FAIL;
   text = u" ";
+  WrittenTexts written;
   const ZEKIANXCapture_var capture{object};
-  if (capture) WriteCapture(*capture, text);
-  if (const ZEKIANXText_var plain_text{object}) ReplaceByText(*plain_text, text);
+  if (capture) WriteCapture(*capture, text, written);
+  if (const ZEKIANXText_var plain_text{object}) {
+    if (std::optional<ZEKUnicodeString> own = ReplaceByText(*plain_text, text)) {
+      written.text = std::move(own);
+      written.capture_text.reset();
+    }
+  }
   if (const ZEKIANXToleranceZone_var zone{object}) WriteTolerance(*this, object, zone, text);
 
   const ZEKIANXNoa_var noa{object};
   if (const ZEKIANXFlagNote_var flag_note{object}) {
-    WriteNote(object, *flag_note, noa, text);
+    WriteNote(object, *flag_note, noa, text, written);
   } else if (noa) {
-    WriteNote(object, *noa, noa, text);
+    WriteNote(object, *noa, noa, text, written);
   } else {
-    WriteBodyOfKind(*this, object, annotations, text);
+    WriteBodyOfKind(*this, object, annotations, text, written);
     // A capture's own text takes the place of the hidden text.
-    if (!capture) AppendHiddenText(object, text);
-    AppendURLs(object, text);
+    if (!capture) AppendHiddenText(object, text, written);
+    AppendURLs(object, text, written);
   }
+  if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, text, written);
   return S_OK;
+}
+
+void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                                                     const ZEKUnicodeString& text, const WrittenTexts& written) const {
+  unsigned short type = 0;
+  ExtractType(object, type);
+  ZEKRawCollint related;
+  if (CanCarryIndexTrailer(type)) ExtractPointingANX(object, annotations, related);
+  ZEKUnicodeString name;
+  ExtractNodeName(object, name);
+  ReportTextsReadBackOtherwise(name.View(), type, text.View(), related, written);
 }
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {

@@ -13,6 +13,7 @@
 #include "platform/object/interface.h"
 
 class ZEKINOLSet;
+struct WrittenTexts;
 
 /// The order groups met during one generation, so that each is asked for its members once. It belongs to one
 /// annotation collection.
@@ -181,6 +182,9 @@ class ZEK_MODULE_API ZEKANXLightModelBuilderBase {
   HRESULT ExtractShifTolZoneThumbnailImageName(ZEKINOLSet* set, ZEKUnicodeString& name) const;
 
  private:
+  /// Logs each text of the object's attribute string that its readers will read back otherwise.
+  void ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations, const ZEKUnicodeString& text,
+                          const WrittenTexts& written) const;
   static HRESULT FillListOfIndexForGroup(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                          ZEKRawCollint& positions);
 

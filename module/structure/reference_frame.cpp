@@ -3,6 +3,7 @@
 #include "interfaces/datum.h"
 #include "interfaces/dimension.h"
 #include "interfaces/light_annotation.h"
+#include "module/annotation/attribute_fields.h"
 #include "module/annotation/base_annotation.h"
 #include "platform/foundation/wide_text.h"
 #include "suite/services/type_mapping.h"
@@ -10,29 +11,6 @@
 ZEK_ASSERTIONS_OF(ZEKEANXReferenceFrameLight)
 
 namespace {
-
-constexpr std::size_t kNowhere = std::u16string_view::npos;
-
-/// Takes the text up to the next ";" off the front.
-std::u16string_view TakeLabel(std::u16string_view& rest) {
-  const std::u16string_view label = rest.substr(0, rest.find(u';'));
-  rest.remove_prefix(std::min(label.size() + 1, rest.size()));
-  return label;
-}
-
-/// Three labels from "A;B;C". Older documents hold one: alone, or behind the two head fields of a datum.
-std::vector<std::u16string_view> ReadLabels(std::u16string_view body) {
-  if (body.find(u';') != kNowhere) {
-    const std::u16string_view first = TakeLabel(body);
-    const std::u16string_view second = TakeLabel(body);
-    return {first, second, body};
-  }
-  const std::size_t first_field_end = body.find(u'^');
-  if (first_field_end == kNowhere || first_field_end == 0) return {body};
-  const std::size_t second_field_end = body.find(u'^', first_field_end + 1);
-  if (second_field_end == kNowhere) return {};
-  return {body.substr(second_field_end + 1)};
-}
 
 class ZEKEANXReferenceFrameLight : public CodeExtension {
   ZEK_CLASS(ZEKEANXReferenceFrameLight, ZEKBaseUnknown, "ZEKANXLightRefFrame")
@@ -48,7 +26,8 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
     const ZEKUnicodeString text = attributes.Text();
     wchar_t** const outputs[] = {first, second, third};
     std::size_t next = 0;
-    for (const std::u16string_view label : ReadLabels(AttributeCut::Of(text.View(), TypeCode::kReferenceFrame).body)) {
+    for (const std::u16string_view label :
+         ReadFrameLabels(AttributeCut::Of(text.View(), TypeCode::kReferenceFrame).body)) {
       GiveText(label, outputs[next++]);
     }
     return S_OK;

@@ -1,8 +1,9 @@
 // The URLs that a light object keeps in the tail of its attribute string.
 
+#include "interfaces/light_capture.h"
 #include "interfaces/links.h"
 #include "interfaces/text.h"
-#include "module/annotation/attribute_cut.h"
+#include "module/annotation/attribute_fields.h"
 #include "platform/object/alias.h"
 #include "platform/object/binding.h"
 #include "platform/plm/document.h"
@@ -11,25 +12,20 @@ namespace {
 
 ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
   const AttributeString attributes(light_object);
-  if (attributes.tail.empty()) return {};
-
-  // The first item is no link when it is a note's own URL, or the hidden text of any other object.
-  const bool is_noa = Answers<ZEKIANXNoa>(light_object);
-  std::vector<std::u16string_view> items;
-  if (is_noa || Answers<ZEKIANXFlagNote>(light_object)) {
-    items = attributes.TailItems();
-    items.erase(items.begin());
-    if (is_noa && !items.empty() && items.back().starts_with(u';')) items.pop_back();
-  } else {
-    ZEKUnicodeString hidden;
+  NoteKind kind = NoteKind::None;
+  if (Answers<ZEKIANXNoa>(light_object)) {
+    kind = NoteKind::Noa;
+  } else if (Answers<ZEKIANXFlagNote>(light_object)) {
+    kind = NoteKind::FlagNote;
+  }
+  // A capture's string holds its own text where others hold the hidden one.
+  ZEKUnicodeString hidden;
+  if (kind == NoteKind::None && !attributes.tail.empty() && !Answers<ZEKIANXLightCapture>(light_object)) {
     GetHiddenHyperlinkText(light_object, hidden);
-    items = attributes.ItemsAfterHiddenText(hidden.View());
   }
 
   ZEKListValZEKUnicodeString urls;
-  for (const std::u16string_view item : items) {
-    if (!item.empty()) urls.Append(item);
-  }
+  for (const std::u16string_view url : URLsOf(kind, attributes, hidden.View())) urls.Append(url);
   return urls;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/wide_text.h"
 #include "suite/exact/exact_model.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -199,6 +200,51 @@ TEST(AttributeStringWriter, ANoteWithoutOwnUrlGetsOneEmptyItemAtMost) {
     noa->urls = c.urls;
     noa->trailing = c.trailing;
     EXPECT_EQ(AttributesOf(noa), c.expected);
+  }
+}
+
+TEST(AttributeStringWriter, LogsEachTextThatItsReaderWillReadOtherwise) {
+  using enum TypeCode::Value;
+  const auto annotation = [](TypeCode::Value type, decltype(exact::Annotation::values) values, exact::Web web = {}) {
+    return exact::Set{.annotations = {{.name = "X", .type = type, .values = std::move(values), .web = std::move(web)}}};
+  };
+  const struct {
+    exact::Set set;
+    std::vector<std::string> logged;  ///< what each line says after the object's name
+  } cases[] = {
+      // Texts that hold marks where nothing ends at them are safe.
+      {annotation(kText, Note{.text = "a;b^c:1:!@"}, {.hidden_text = "x#x&y", .urls = {"http://h:8080/a;b"}}), {}},
+      {annotation(kNoa, Note{.text = "n", .url = "own", .trailing_text = ";t"}), {}},
+      {annotation(kFlagNote, Note{.text = "f", .url = ";own"}), {}},
+      {annotation(kDatumTarget, exact::Target{.label = "a^b"}), {}},
+      {annotation(kText, Note{.text = "a#x&b"}),
+       {R"(the text "a#x&b", which is read back as "a")", R"(the URLs [], which is read back as ["b"])"}},
+      {annotation(kNoa, Note{.text = "n", .url = ";own"}),
+       {R"(the URL ";own", which is read back as "")", R"(the trailing text "", which is read back as "own")"}},
+      {annotation(kText, Note{.text = "t"}, {.urls = {"$)x", "y"}}),
+       {R"(the hidden text "", which is read back as "x")", R"(the URLs ["$)x", "y"], which is read back as ["y"])"}},
+      {annotation(kDatumTarget, exact::Target{.label = "a^b", .area = Area::Circle, .size = 2}), {}},
+      {annotation(kFlatness, exact::Tolerance{}, {.urls = {"http://h/x:12:"}}),
+       {R"(the URLs ["http://h/x:12:"], which is read back as ["http://h/x"])"}},
+      {annotation(kLinearDimension, Dimension{.limits_text = "H7;4"}),
+       {R"(the limits text "H7;4", which is read back as "H7")"}},
+      {annotation(kDatumSimple, exact::Datum{.label = "A;4"}), {R"(the label "A;4", which is read back as "A")"}},
+      {annotation(kRoughness, exact::Roughness{.texts = {"Ra;1"}}),
+       {R"(the roughness text "Ra;1", which is read back as "Ra")"}},
+      {{.captures = {{.name = "X", .text = "c#x&d"}}},
+       {R"(the text "c#x&d", which is read back as "c")", R"(the URLs [], which is read back as ["d"])"}},
+  };
+  for (const auto& c : cases) {
+    const ZEKBaseUnknown_var set = exact::Build(c.set);
+    const LogCapture log;
+    AttributesOf(exact::Find(set, "X"));
+    std::vector<std::string> logged;
+    for (const std::string& line : log.Lines()) {
+      const std::string prefix = "ZEKANXLightModelBuilderBase::ExtractAttributes X: the attribute string cannot hold ";
+      EXPECT_TRUE(line.starts_with(prefix) && line.ends_with("\n")) << line;
+      logged.push_back(line.substr(std::min(prefix.size(), line.size()), line.size() - prefix.size() - 1));
+    }
+    EXPECT_EQ(logged, c.logged);
   }
 }
 

@@ -1,0 +1,110 @@
+#include "module/generator/attribute_read_back.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/foundation/log.h"
+#include "platform/foundation/number_text.h"
+#include "suite/services/type_mapping.h"
+
+namespace {
+
+using Text = std::u16string_view;
+
+/// Where one field or another of the string ends.
+constexpr Text kFieldEnds = u"#;^:!$@";
+
+bool MayEndAField(const ZEKUnicodeString& text) { return text.View().find_first_of(kFieldEnds) != Text::npos; }
+bool MayEndAField(const std::optional<ZEKUnicodeString>& text) { return text && MayEndAField(*text); }
+
+std::string Quoted(Text text) { return "\"" + ZEKUnicodeString(text).ToUtf8() + "\""; }
+
+std::string Joined(const std::vector<Text>& texts) {
+  std::string joined = "[";
+  for (const Text text : texts) joined += (joined.size() > 1 ? ", " : "") + Quoted(text);
+  return joined + "]";
+}
+
+class Report {
+ public:
+  explicit Report(Text name) : name_(name) {}
+
+  void Compare(const char* field, const std::optional<ZEKUnicodeString>& written, Text read) {
+    if (written && written->View() != read) Write(field, Quoted(written->View()), Quoted(read));
+  }
+
+  void Compare(const char* field, const std::vector<ZEKUnicodeString>& written, const std::vector<Text>& read) {
+    std::vector<Text> expected;
+    expected.reserve(written.size());
+    for (const ZEKUnicodeString& text : written) expected.push_back(text.View());
+    if (expected != read) Write(field, Joined(expected), Joined(read));
+  }
+
+ private:
+  void Write(const char* field, const std::string& written, const std::string& read) const {
+    ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + ZEKUnicodeString(name_).ToUtf8() +
+                ": the attribute string cannot hold the " + field + " " + written + ", which is read back as " + read +
+                "\n");
+  }
+
+  Text name_;
+};
+
+bool IsNoteCode(unsigned short code) {
+  return code == TypeCode::kText || code == TypeCode::kFlagNote || code == TypeCode::kNoa;
+}
+
+ZEKUnicodeString WithTrailer(Text attributes, const ZEKRawCollint& related) {
+  ZEKUnicodeString text(attributes);
+  if (!related.IsEmpty()) text += u':';
+  for (const int position : related) text += NumberText(position) + u":";
+  return text;
+}
+
+}  // namespace
+
+bool WrittenTexts::MayBeMisread() const {
+  return MayEndAField(text) || MayEndAField(capture_text) || MayEndAField(label) || MayEndAField(limits_text) ||
+         MayEndAField(standard) || MayEndAField(own_url) || MayEndAField(trailing_text) || MayEndAField(hidden_text) ||
+         std::ranges::any_of(urls, [](const auto& url) { return MayEndAField(url); }) ||
+         std::ranges::any_of(roughness_texts, [](const auto& entry) { return MayEndAField(entry.second); }) ||
+         (frame_labels && std::ranges::any_of(*frame_labels, [](const auto& label) { return MayEndAField(label); }));
+}
+
+void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_code, std::u16string_view attributes,
+                                  const ZEKRawCollint& related, const WrittenTexts& written) {
+  const ZEKUnicodeString whole = WithTrailer(attributes, related);
+  const AttributeCut cut = AttributeCut::Of(whole.View(), type_code, related);
+  const AttributeFields fields = ReadAttributeFields(type_code, cut.body);
+  Report report(name);
+
+  if (IsNoteCode(type_code)) report.Compare("text", written.text, fields.text.View());
+  if (type_code == TypeCode::kDatumSimple || type_code == TypeCode::kDatumTarget) {
+    report.Compare("label", written.label, fields.datum.label.View());
+  }
+  if (IsDimensionCode(type_code)) {
+    report.Compare("limits text", written.limits_text, fields.dimension.limits_text.View());
+    report.Compare("tolerance standard", written.standard, fields.dimension.standard_name.View());
+  }
+  for (const auto& [index, text] : written.roughness_texts) {
+    report.Compare("roughness text", text, RoughnessText(cut.body, index).value_or(u""));
+  }
+  if (written.frame_labels) {
+    const std::vector<Text> read = ReadFrameLabels(cut.body);
+    const std::vector<ZEKUnicodeString> labels(written.frame_labels->begin(), written.frame_labels->end());
+    report.Compare("labels", labels, read);
+  }
+  if (written.capture_text) report.Compare("text", written.capture_text, cut.HiddenText().value_or(u""));
+  if (written.note != NoteKind::None) {
+    report.Compare("URL", written.own_url.value_or(ZEKUnicodeString()), OwnURLOf(type_code, cut));
+  }
+  if (written.note == NoteKind::Noa) {
+    report.Compare("trailing text", written.trailing_text.value_or(ZEKUnicodeString()),
+                   TrailingTextOf(cut).value_or(u""));
+  }
+  // Beside the string the document holds a hidden text only when there is one.
+  if (written.note == NoteKind::None && !written.capture_text && written.hidden_text.IsEmpty()) {
+    report.Compare("hidden text", written.hidden_text, cut.HiddenText().value_or(u""));
+  }
+  report.Compare("URLs", written.urls, URLsOf(written.note, cut, written.hidden_text.View()));
+}
