@@ -1,9 +1,13 @@
 // Writes the light model of a mounting bracket in its three forms, rebuilds the annotations from the document, shows
 // what they answer, and writes them out again.
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "examples/annotation_table.h"
 #include "examples/bracket.h"
@@ -18,8 +22,38 @@
 
 namespace {
 
+/// Ends the run with what could not be done, and why.
+[[noreturn]] void Fail(const std::string& what, const std::string& reason) {
+  throw std::runtime_error("Could not " + what + ": " + reason + ".");
+}
+
+/// A failed result code as the reason, named as the headers name it.
+std::string Answered(HRESULT result) {
+  constexpr std::pair<HRESULT, const char*> kNames[] = {{E_FAIL, "E_FAIL"},
+                                                        {E_UNEXPECTED, "E_UNEXPECTED"},
+                                                        {E_INVALIDARG, "E_INVALIDARG"},
+                                                        {E_NOTIMPL, "E_NOTIMPL"},
+                                                        {E_NOINTERFACE, "E_NOINTERFACE"}};
+  for (const auto& [code, name] : kNames) {
+    if (code == result) return std::string("the call answered ") + name;
+  }
+  std::array<char, 16> code{};
+  std::snprintf(code.data(), code.size(), "0x%08X", static_cast<unsigned int>(result));
+  return std::string("the call answered ") + code.data();
+}
+
 void Require(HRESULT result, const std::string& what) {
-  if (FAILED(result)) throw std::runtime_error("Could not " + what + ".");
+  if (FAILED(result)) Fail(what, Answered(result));
+}
+
+/// For a call into the file system, whose result code only says that it failed: the C library keeps the reason in
+/// errno.
+template <class Call>
+void RequireFileAccess(Call call, const std::string& what) {
+  errno = 0;
+  const HRESULT result = call();
+  const int error = errno;
+  if (FAILED(result)) Fail(what, error != 0 ? std::generic_category().message(error) : Answered(result));
 }
 
 /// The light model of a set, exact or light, with its technological attributes: the bytes to store.
@@ -49,7 +83,7 @@ std::string Generate(const ZEKBaseUnknown_var& set, ZEKANXXMLMode mode) {
 /// The light set that a stored document describes.
 ZEKBaseUnknown_var Rebuild(const std::filesystem::path& file) {
   std::string document;
-  Require(ZEKReadFile(file.string(), document), "read " + file.string());
+  RequireFileAccess([&] { return ZEKReadFile(file.string(), document); }, "read " + file.string());
   ZEKINOLResultSetServices_var services;
   Require(ZEKInstantiateComponent("ZEKNOLResultSetServices", services), "create the result-set services");
   ZEKBaseUnknown_var set = NewLightSet();
@@ -58,12 +92,14 @@ ZEKBaseUnknown_var Rebuild(const std::filesystem::path& file) {
 }
 
 void Save(const std::filesystem::path& file, const std::string& bytes) {
-  Require(ZEKWriteFile(file.string(), "wb", bytes), "write " + file.string());
+  RequireFileAccess([&] { return ZEKWriteFile(file.string(), "wb", bytes); }, "write " + file.string());
   std::printf("Wrote %s (%zu bytes)\n", file.string().c_str(), bytes.size());
 }
 
 void Run(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
+  if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
+    Fail("create the folder " + folder.string(), error.message());
+  }
   const ZEKBaseUnknown_var bracket = exact::Build(DescribeBracket());
   Save(folder / "bracket.xml", Generate(bracket, ZEKANXXMLMode::Text));
   Save(folder / "bracket.base64", Generate(bracket, ZEKANXXMLMode::Base64));
