@@ -6,7 +6,7 @@
 //   datum       thread^type^label{;target id}
 //   target      form{^size}^label[;datum id]                          one size for a circle, two for a rectangle
 //   roughness   integer;integer{;text}
-//   note        text#x&own URL{#x&URL}[#x&;trailing text]
+//   note        text#x&own URL{#x&URL}, and on a NOA [#x&;trailing text]
 //
 // Head fields are told apart by position only, and older strings have shorter heads.
 #pragma once

@@ -13,7 +13,7 @@
 //   capture          #x&$)text
 //
 //   tail             [#x&$)hidden text] {#x&URL}
-//   tail of a note   [#x&own URL] {#x&URL} [#x&;trailing text]
+//   tail of a note   [#x&own URL] {#x&URL}, and on a NOA [#x&;trailing text]
 #include <array>
 #include <memory>
 #include <optional>
