@@ -14,10 +14,7 @@ HRESULT ZEKANXLightObject::GetRep(ZEKRep** output) { return Give(rep.Get(), outp
 HRESULT ZEKANXLightObject::SetRep(ZEKRep* representation) { return Keep(rep, StoredRep(representation)); }
 
 HRESULT ZEKANXLightObject::SetIndex(int index) {
-  if (members_ != nullptr) {
-    if (members_->Find(index_) == this) members_->Assign(index_, nullptr);
-    members_->Assign(index, this);
-  }
+  if (members_ != nullptr) members_->Reindex(*this, index);
   return Keep(index_, index);
 }
 
@@ -69,6 +66,7 @@ void LightMembers::Add(Ref<ZEKANXLightObject> object, ZEKObject& set) {
   Count(object->uuid_, +1);
   identities_.push_back(object->GetImpl());
   objects_.push_back(std::move(object));
+  if (ZEKANXLightObject& added = *objects_.back(); added.index_ > 0) Hold(added, SlotFor(added.index_));
 }
 
 std::size_t UUIdCounts::Find(std::size_t key) const {
@@ -127,6 +125,7 @@ void LightMembers::Clear() {
   for (Ref<ZEKANXLightObject>& object : objects_) {
     object->set_ = {};
     object->members_ = nullptr;
+    object->previous_holder_ = object->next_holder_ = nullptr;
     object.Reset();
   }
   objects_.clear();
@@ -139,15 +138,46 @@ ZEKANXLightObject* LightMembers::Find(int index) const {
   return far != by_far_index_.end() ? far->second : nullptr;
 }
 
-void LightMembers::Assign(int index, ZEKANXLightObject* object) {
-  if (index <= 0) return;
-  constexpr std::size_t kRoomPerObject = 8;
+void LightMembers::Reindex(ZEKANXLightObject& object, int index) {
+  // Making room is all that can fail, so it comes before anything changes.
+  ZEKANXLightObject** const slot = index > 0 ? &SlotFor(index) : nullptr;
+  Release(object);
+  object.index_ = index;
+  if (slot != nullptr) Hold(object, *slot);
+}
+
+ZEKANXLightObject*& LightMembers::SlotFor(int index) {
   const auto at = static_cast<std::size_t>(index);
-  if (at > kRoomPerObject * objects_.size()) {
-    by_far_index_[index] = object;
+  if (at < by_index_.size() && by_index_[at] != nullptr) return by_index_[at];
+  // An index keeps the place where its first holder put it, so that all its holders are found in one place.
+  if (const auto far = by_far_index_.find(index); far != by_far_index_.end()) return far->second;
+  constexpr std::size_t kRoomPerObject = 8;
+  if (at > kRoomPerObject * objects_.size()) return by_far_index_[index];
+  if (at >= by_index_.size()) by_index_.resize(at + 1);
+  return by_index_[at];
+}
+
+void LightMembers::Hold(ZEKANXLightObject& object, ZEKANXLightObject*& slot) {
+  object.previous_holder_ = nullptr;
+  object.next_holder_ = slot;
+  if (slot != nullptr) slot->previous_holder_ = &object;
+  slot = &object;
+}
+
+void LightMembers::Release(ZEKANXLightObject& object) {
+  if (object.index_ <= 0) return;
+  ZEKANXLightObject* const previous = std::exchange(object.previous_holder_, nullptr);
+  ZEKANXLightObject* const next = std::exchange(object.next_holder_, nullptr);
+  if (next != nullptr) next->previous_holder_ = previous;
+  if (previous != nullptr) {
+    previous->next_holder_ = next;
     return;
   }
-  by_far_index_.erase(index);
-  if (at >= by_index_.size()) by_index_.resize(at + 1);
-  by_index_[at] = object;
+  // The index found this object, and from now on the holder that took it before, if any.
+  const auto at = static_cast<std::size_t>(object.index_);
+  if (at < by_index_.size() && by_index_[at] == &object) {
+    by_index_[at] = next;
+  } else if (const auto far = by_far_index_.find(object.index_); far != by_far_index_.end() && far->second == &object) {
+    far->second = next;
+  }
 }

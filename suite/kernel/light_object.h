@@ -61,6 +61,10 @@ class ZEK_SUITE_API ZEKANXLightObject : public Object<ZEKIANXLight, ZEKINavigate
   int index_ = 0;
   Weak<> set_;
   LightMembers* members_ = nullptr;
+  // The other objects of the set that have the same index, by the order in which they took it: the one that the index
+  // finds has no previous holder, and when it leaves, the next one is found.
+  ZEKANXLightObject* previous_holder_ = nullptr;
+  ZEKANXLightObject* next_holder_ = nullptr;
 };
 
 /// A light object that the display draws, and that has an attribute string.
@@ -130,18 +134,25 @@ class LightMembers {
   const ZEKLightCollection* Collection() const { return &identities_; }
   /// Counts the UUIDs of the objects.
   void CountAll();
-  /// Not counted; null when the index names nothing.
+  /// Not counted; null when no object has the index. Of several that have it, the one that took it last.
   ZEKANXLightObject* Find(int index) const;
 
  private:
   friend class ZEKANXLightObject;
-  void Assign(int index, ZEKANXLightObject* object);
+  /// From then on the index finds the object, and its former index the others that have it still. Should making room
+  /// run out of memory, nothing has changed.
+  void Reindex(ZEKANXLightObject& object, int index);
+  /// Where the holder that the index finds is kept, made when there is none.
+  ZEKANXLightObject*& SlotFor(int index);
+  static void Hold(ZEKANXLightObject& object, ZEKANXLightObject*& slot);
+  void Release(ZEKANXLightObject& object);
   void Count(const ZEKUnicodeString& uuid, int change);
 
   UUIdCounts& uuids_;
   std::vector<Ref<ZEKANXLightObject>> objects_;
   ZEKLightCollection identities_;
-  // Indexes come from documents. The table stays in proportion to the number of objects; wilder ones go to the map.
+  // Indexes come from documents. The table stays in proportion to the number of objects; wilder ones go to the map,
+  // whose entries stay, empty once no object has their index, so that a slot that is handed out stays where it is.
   std::vector<ZEKANXLightObject*> by_index_;
   std::map<int, ZEKANXLightObject*> by_far_index_;
 };

@@ -97,24 +97,42 @@ struct UnnumberedAnnotation : Object<ZEKIANXLight, ZEKIANXLightAnnotation> {
   Calls calls;
 };
 
-/// A light container that hands out the objects given to it, and the kernel's in the place of those not given.
+/// A light container that hands out the objects given to it, and the kernel's in the place of those not given: in the
+/// set named, or in `into` when there is one.
 struct DoubledContainer : Object<ZEKIANXLightBasicFactory> {
   ZEKMetaClass* GetMetaObject() const override { return kernel->GetMetaObject(); }
   HRESULT CreateANX(ZEKIANXLightAnnotation** made, ZEKIANXLightSet* set) override {
-    return annotation ? GiveInterface(annotation, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateANX(made, set);
+    return annotation ? GiveInterface(annotation, made) : Kernel()->CreateANX(made, Into(set));
   }
   HRESULT CreateView(ZEKIANXLightView** made, ZEKIANXLightSet* set) override {
-    return view ? GiveInterface(view, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateView(made, set);
+    return view ? GiveInterface(view, made) : Kernel()->CreateView(made, Into(set));
   }
   HRESULT CreateTTRS(ZEKIANXLightTTRS** made, ZEKIANXLightSet* set) override {
-    return ttrs ? GiveInterface(ttrs, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateTTRS(made, set);
+    return ttrs ? GiveInterface(ttrs, made) : Kernel()->CreateTTRS(made, Into(set));
   }
   HRESULT CreateCapture(ZEKIANXLightCapture** made, ZEKIANXLightSet* set) override {
-    return capture ? GiveInterface(capture, made) : Var<ZEKIANXLightBasicFactory>(kernel)->CreateCapture(made, set);
+    return capture ? GiveInterface(capture, made) : Kernel()->CreateCapture(made, Into(set));
   }
+  ZEKIANXLightBasicFactory_var Kernel() const { return kernel; }
+  ZEKIANXLightSet* Into(ZEKIANXLightSet* set) const { return into ? into.Get() : set; }
 
   ZEKBaseUnknown_var kernel = NewLightContainer();
   ZEKBaseUnknown_var annotation, view, ttrs, capture;
+  ZEKIANXLightSet_var into;
+};
+
+/// The set of another kernel: it lists the objects of a light set of this one, and finds none of them by its numbers.
+struct SetThatFindsNothing : Object<ZEKIANXLightSet, ZEKIANXLightObjectResolver> {
+  const ZEKLightCollection* GetANXList() override { return kernel->GetANXList(); }
+  HRESULT GetTTRSList(const ZEKLightCollection** list) override { return kernel->GetTTRSList(list); }
+  HRESULT GetRefFrameList(const ZEKLightCollection** list) override { return kernel->GetRefFrameList(list); }
+  HRESULT GetCaptureList(const ZEKLightCollection** list) override { return kernel->GetCaptureList(list); }
+  HRESULT GetCGList(const ZEKLightCollection** list) override { return kernel->GetCGList(list); }
+  HRESULT GetFakeList(const ZEKLightCollection** list) override { return kernel->GetFakeList(list); }
+  HRESULT GetAttributeList(const ZEKLightCollection** list) override { return kernel->GetAttributeList(list); }
+  HRESULT GetViewList(const ZEKLightCollection** list) override { return kernel->GetViewList(list); }
+
+  ZEKIANXLightSet_var kernel = NewLightSet();
 };
 
 /// Answers for the container services, and hands out no interface.
@@ -477,6 +495,73 @@ TEST_F(Factory, NewObjectsTakeNoNumberThatAnotherModuleGaveAnOlderObject) {
   EXPECT_EQ(IdOf(second_view), "5");
   EXPECT_EQ(IndexOf(second), 6);
   EXPECT_EQ(IndexOf(second_view), 5);
+}
+
+TEST_F(Factory, NewObjectsTakeNoIndexThatAnotherObjectSharedAndStillHas) {
+  const auto annotations = [](int first, int last) {
+    std::string elements;
+    for (int id = first; id <= last; ++id) elements += Anx(id, kText);
+    return elements;
+  };
+  const struct {
+    const char* duplicate_by;
+    std::string document;
+    std::vector<std::pair<const char*, int>> moves;
+    std::vector<std::pair<int, const char*>> holders;
+    std::vector<int> indexes;
+  } kCases[] = {
+      {"SetIndex", annotations(1, 10), {{"ANX.1", 13}, {"ANX.2", 13}, {"ANX.2", 2}}, {{13, "ANX.1"}}, {11, 12, 14}},
+      {"a document",
+       annotations(1, 10) + Element("ANX", {.id = 1, .name = "Twin"}),
+       {{"Twin", 14}, {"ANX.1", 14}, {"ANX.1", 1}},
+       {{14, "Twin"}, {1, "ANX.1"}},
+       {12, 13, 15}},
+  };
+  for (const auto& [duplicate_by, document, moves, holders, indexes] : kCases) {
+    SCOPED_TRACE(duplicate_by);
+    Load({.annotations = document});
+    std::vector<int> made{IndexOf(Create<ZEKIANXNonSemantic, ZEKIANXText>())};
+    // Another module gives an index that one object has to another, and takes it back.
+    for (const auto& [name, index] : moves) ZEKIANXLight_var(Find(Set(), name))->SetIndex(index);
+    for (const auto& [index, name] : holders) {
+      Ref<IUnknown> holder;
+      ZEKIANXLightObjectResolver_var(Set())->GetObjectByIndex(ZEKLightCollectionKind::Annotation, index, holder.Out());
+      EXPECT_EQ(LightNameOf(holder), name) << index;
+    }
+    for (int more = 0; more < 2; ++more) made.push_back(IndexOf(Create<ZEKIANXNonSemantic, ZEKIANXText>()));
+    EXPECT_EQ(made, indexes);
+  }
+}
+
+// A set that cannot find its objects by their numbers: the numbers that the creator of a new object gives it are seen
+// at the next creation, and those given to the others once the factory has made as many objects as the set held.
+TEST_F(Factory, NumbersASetThatFindsNothingByWhatItReadsAgain) {
+  const auto set = Make<SetThatFindsNothing>();
+  const auto doubled = Make<DoubledContainer>();
+  doubled->into = set->kernel;
+  factory = doubled->GetImpl();
+  kept = set->GetImpl();
+  Rebuild({.annotations = Anx(1, kText)}, nullptr, set->kernel);
+
+  std::vector<int> indexes;
+  std::vector<ZEKUnicodeString> identifiers;
+  const auto create = [&] {
+    auto made = Create<ZEKIANXNonSemantic, ZEKIANXText>();
+    indexes.push_back(IndexOf(made));
+    identifiers.push_back(IdOf(made));
+    return made;
+  };
+  const ZEKIANXLight_var first{create()};
+  // The creator of the new object numbers it anew, and another module the object that the factory read before it.
+  first->SetUUId(L"2");
+  first->SetIndex(3);
+  const ZEKIANXLight_var older{Find(Set(), "ANX.1")};
+  older->SetUUId(L"4");
+  older->SetIndex(5);
+  create();
+  create();
+  EXPECT_THAT(indexes, ElementsAre(2, 4, 6));
+  EXPECT_THAT(identifiers, ElementsAre("1", "3", "5"));
 }
 
 TEST_F(Factory, TiesAResultSetToItsContainerAndCountsFromOneAfterAReset) {

@@ -127,6 +127,40 @@ TEST(LightSet, FindsItsObjectsByTheNumbersTheyHaveNow) {
   EXPECT_EQ(resolver->GetObjectByIndex(ZEKLightCollectionKind::Annotation, 7, none.Out()), E_FAIL);
 }
 
+TEST(LightSet, FindsAnObjectByAnIndexAsLongAsOneHasIt) {
+  // A, B and C have the index from their document, and the index finds the one that took it last.
+  const struct {
+    int shared;
+    std::vector<std::pair<const char*, int>> moves;
+    const char* found;
+  } kCases[] = {
+      {5, {}, "C"},
+      {5, {{"C", 6}}, "B"},
+      {5, {{"B", 6}}, "C"},
+      {5, {{"C", 6}, {"A", 6}}, "B"},
+      {5, {{"C", 6}, {"B", 6}, {"A", 6}}, ""},
+      {5, {{"C", 6}, {"B", 6}, {"A", 6}, {"B", 5}}, "B"},
+      {5, {{"A", 5}}, "A"},
+      {5, {{"A", 0}, {"C", -1}}, "B"},
+      {1'000'000, {{"C", 6}}, "B"},
+      {1'000'000, {{"C", 6}, {"B", 1'000'000}, {"B", 7}}, "A"},
+      {1'000'000, {{"C", 6}, {"B", 6}, {"A", 6}, {"C", 1'000'000}}, "C"},
+  };
+  for (const auto& [shared, moves, found] : kCases) {
+    SCOPED_TRACE(testing::PrintToString(moves));
+    std::string annotations;
+    for (const char* name : {"A", "B", "C"}) annotations += Element("ANX", {.id = shared, .name = name});
+    const auto set = Rebuild({.annotations = annotations});
+    for (const auto& [name, index] : moves) ZEKIANXLight_var(Find(set, name))->SetIndex(index);
+
+    Ref<IUnknown> holder;
+    const HRESULT result =
+        ZEKIANXLightObjectResolver_var(set)->GetObjectByIndex(ZEKLightCollectionKind::Annotation, shared, holder.Out());
+    EXPECT_EQ(result, *found != '\0' ? S_OK : E_FAIL);
+    EXPECT_EQ(LightNameOf(holder), found);
+  }
+}
+
 TEST(LightSet, LearnsItsProductAndItsFeatureContainerFromItsHost) {
   const auto product_of = [](const ZEKIANXLightSet_var& set) {
     Ref<IUnknown> product;
