@@ -129,7 +129,8 @@ class ZEKINOLResultSetServices : public ZEKBaseUnknown {
   virtual HRESULT GetContextType(const ZEKBaseUnknown_var& set, int& type) { return E_NOTIMPL; }
   /// On success the TTRS takes over the path, made with `new`.
   virtual HRESULT AddGeomPathIdToTTRS(IUnknown* ttrs, ZEKRawCollint* path) { return E_NOTIMPL; }
-  /// Moves representations, view planes and internal cameras in place.
+  /// Moves representations, view planes and internal cameras in place; E_INVALIDARG, moving nothing, for a
+  /// transformation with a coefficient that is not finite.
   virtual HRESULT ApplyTransformation(const ZEKBaseUnknown_var& set, const ZEKMathTransformation& transformation) {
     return E_NOTIMPL;
   }

@@ -38,8 +38,9 @@ void SetClassification(ZEKITechnoAttributeProvider& provider, ZEKTANodeImpl& hea
   }
 }
 
-/// The value of any parameter but a list.
-HRESULT ReadValueText(const ZEKICkeType_var& type, const ZEKICkeInst& value, ZEKUnicodeString& text) {
+/// The value of any parameter but a list; E_FAIL, said in the log, for a real number that a text cannot hold.
+HRESULT ReadValueText(const ZEKICkeType_var& type, const ZEKICkeInst& value, const ZEKUnicodeString& name,
+                      ZEKUnicodeString& text) {
   if (type->IsaSortOf(ZEKParmDictionary::BooleanType)) {
     text = value.AsBoolean() ? u"1" : u"0";
   } else if (const ZEKIEnumere_var enumeration{type}) {
@@ -52,7 +53,12 @@ HRESULT ReadValueText(const ZEKICkeType_var& type, const ZEKICkeInst& value, ZEK
   } else if (type->IsaSortOf(ZEKParmDictionary::IntegerType)) {
     text = NumberText(value.AsInteger());
   } else {
-    text = NumberText(value.AsReal());
+    const double real = value.AsReal();
+    if (!AreFinite({real})) {
+      ZEKLogUnwritable("value", name.ToUtf8(), {real});
+      return E_FAIL;
+    }
+    text = NumberText(real);
   }
   return S_OK;
 }
@@ -281,11 +287,11 @@ HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKT
   if (!type) return E_FAIL;
   if (type->IsaSortOf(ZEKParmDictionary::ListType)) return AddListMembers(parameter, parent);
 
-  ZEKUnicodeString text;
-  ZEK_RETURN_IF_FAILED(ReadValueText(type, *value, text));
   const ZEKIParmPublisher_var publisher = father->GetParmPublisher();
   const ZEKUnicodeString name = publisher ? parameter->RelativeName(*publisher) : parameter->Name();
   if (name.IsEmpty()) return E_FAIL;
+  ZEKUnicodeString text;
+  ZEK_RETURN_IF_FAILED(ReadValueText(type, *value, name, text));
   const ZEKUnicodeString magnitude = Answers<ZEKIEnumere>(type) ? ZEKUnicodeString() : type->Name();
   return AddParmNode(name, magnitude, text, parameter->IsHidden() ? 1 : 0, parent);
 }

@@ -115,7 +115,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     values[At::kType] = NumberText(type);
     if (subtype != 0) values[At::kSubType] = NumberText(subtype);
     values[At::kStatus] = StatusOf(builder_, annotation);
-    values[At::kValue] = ZEKDoubleToString(value);
+    if (IsWritable(annotation, "value", {value})) values[At::kValue] = ZEKDoubleToString(value);
     values[At::kId] = NumberText(id);
     values[At::kDefault] = NumberText(default_code);
     values[At::kReferenceFrame] = NumberText(frame);

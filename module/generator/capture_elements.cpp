@@ -28,6 +28,27 @@ Text DirectionText(const ZEKMathVector& direction, ZEKINOLCapture& capture,
   return RoundedText(Dot(apart, apart) < kRounding * kRounding ? stored : direction);
 }
 
+/// The values of the internal camera, when it is defined and each can be written.
+Texts InternalCameraValues(ZEKINOLCapture& capture) {
+  using Light = ZEKIANXLightCapture;
+  const ZEKINOLCaptureCameraInternal_var internal(&capture);
+  const int mode = internal ? internal->IsDefined() : 0;
+  if (mode == 0) return {};
+  const ZEKMathPoint origin = internal->GetOrigin();
+  const ZEKMathDirection sight = internal->GetSightDirection();
+  const ZEKMathDirection up = internal->GetUpDirection();
+  const ZEKMathPoint target = internal->GetTarget();
+  constexpr std::string_view kLeftOut = "internal camera";
+  if (!IsWritable(&capture, "internal camera origin", origin, kLeftOut) ||
+      !IsWritable(&capture, "internal camera sight direction", sight, kLeftOut) ||
+      !IsWritable(&capture, "internal camera up direction", up, kLeftOut) ||
+      !IsWritable(&capture, "internal camera target", target, kLeftOut)) {
+    return {};
+  }
+  return {NumberText(mode), RoundedText(origin), DirectionText(sight, capture, &Light::GetInternalCameraSightDirection),
+          DirectionText(up, capture, &Light::GetInternalCameraUpDirection), RoundedText(target)};
+}
+
 Camera CameraOf(ZEKINOLCapture& capture) {
   using Light = ZEKIANXLightCapture;
   ZEKI3DCamera_var camera;
@@ -36,21 +57,31 @@ Camera CameraOf(ZEKINOLCapture& capture) {
   if (!is_real) capture.GetCameraOtherThanReal(camera.Out());
   if (!camera) return {};
 
-  Texts values{RoundedText(camera->GetOrigin()),
-               DirectionText(camera->GetDirection(), capture, &Light::GetCameraDirection),
-               DirectionText(camera->GetZenith(), capture, &Light::GetCameraZenith),
-               RoundedText(camera->GetTarget()),
-               NumberText(camera->GetViewAngle()),
-               NumberText(camera->GetZoom()),
+  const ZEKMathPoint origin = camera->GetOrigin();
+  const ZEKMathVector direction = camera->GetDirection();
+  const ZEKMathVector zenith = camera->GetZenith();
+  const ZEKMathPoint target = camera->GetTarget();
+  const double angle = camera->GetViewAngle();
+  const double zoom = camera->GetZoom();
+  // A camera is written whole or not at all: the reader would give any value left out a meaning of its own.
+  constexpr std::string_view kLeftOut = "camera";
+  if (!IsWritable(&capture, "camera origin", origin, kLeftOut) ||
+      !IsWritable(&capture, "camera direction", direction, kLeftOut) ||
+      !IsWritable(&capture, "camera zenith", zenith, kLeftOut) ||
+      !IsWritable(&capture, "camera target", target, kLeftOut) ||
+      !IsWritable(&capture, "camera view angle", {angle}, kLeftOut) ||
+      !IsWritable(&capture, "camera zoom", {zoom}, kLeftOut)) {
+    return {.name = camera->GetName()};
+  }
+  Texts values{RoundedText(origin),
+               DirectionText(direction, capture, &Light::GetCameraDirection),
+               DirectionText(zenith, capture, &Light::GetCameraZenith),
+               RoundedText(target),
+               NumberText(angle),
+               NumberText(zoom),
                NumberText(camera->GetType()),
                is_real ? u"RealCamera" : u"EquivalentCamera"};
-  const ZEKINOLCaptureCameraInternal_var internal(&capture);
-  if (const int mode = internal ? internal->IsDefined() : 0; mode != 0) {
-    values.AppendAll({NumberText(mode), RoundedText(internal->GetOrigin()),
-                      DirectionText(internal->GetSightDirection(), capture, &Light::GetInternalCameraSightDirection),
-                      DirectionText(internal->GetUpDirection(), capture, &Light::GetInternalCameraUpDirection),
-                      RoundedText(internal->GetTarget())});
-  }
+  values.AppendAll(InternalCameraValues(capture));
   return {std::move(values), camera->GetName()};
 }
 

@@ -156,6 +156,15 @@ inline ZEKIANXList_var ComponentsOf(ZEKINOLSet* set) {
 /// The ids of a geometric path: "12 7 3 ".
 inline ZEKUnicodeString PathText(const ZEKRawCollint& ids) { return JoinNumbers<unsigned int>(ids, Blanks::AfterEach); }
 
+/// Whether the numbers of a value of the object can be written. When one is not finite, the error log names the
+/// value, the object, its numbers and what the document goes without: the value itself, or all that `left_out` names.
+bool IsWritable(IUnknown* object, std::string_view value, std::initializer_list<double> numbers,
+                std::string_view left_out = {});
+template <class Triple>
+bool IsWritable(IUnknown* object, std::string_view value, const Triple& triple, std::string_view left_out = {}) {
+  return IsWritable(object, value, {triple.x, triple.y, triple.z}, left_out);
+}
+
 /// The coordinates of a point or vector, without the noise around zero: "10 0 2.5".
 template <class Triple>
 ZEKUnicodeString RoundedText(const Triple& triple) {

@@ -6,6 +6,7 @@
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/model_builder.h"
+#include "platform/object/alias.h"
 #include "platform/object/binding.h"
 #include "platform/visu/vis_manager.h"
 #include "suite/services/components.h"
@@ -58,6 +59,14 @@ HRESULT ZEKANXLightServicesAdapt::DeleteListOfInt(ZEKRawCollPV& lists) {
 ZEKUnicodeString ZEKANXLightServicesAdapt::ZEKDoubleToString(const double& value) {
   constexpr double kNoise = 0.00001;
   return NumberText(-kNoise <= value && value <= kNoise ? 0.0 : value);
+}
+
+bool IsWritable(IUnknown* object, std::string_view value, std::initializer_list<double> numbers,
+                std::string_view left_out) {
+  if (AreFinite(numbers)) return true;
+  const ZEKIAlias_var alias{object};
+  ZEKLogUnwritable(value, alias ? alias->GetAlias().ToUtf8() : std::string(), numbers, left_out);
+  return false;
 }
 
 ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context) {

@@ -102,7 +102,8 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   /// The same for images 2, 3 and 4 of the set; those that exist are written also when it answers E_FAIL.
   static HRESULT BufferizeSetThumbnails(ZEKINOLSet* set, Text& hide_all, Text& show, Text& show_all);
 
-  /// Appends the centre and the radius, or the vertices. S_FALSE for a view that is not clipped.
+  /// Appends the centre and the radius, or the vertices. S_FALSE for a view that is not clipped, or whose clipping
+  /// cannot be written.
   static HRESULT BufferizeViewClipping(ZEKBaseUnknown* view, Texts& circle, Texts& polygon);
   /// Appends the flag, origin, normal and profile points of a section view, then the positions of its views in
   /// `views`. E_FAIL for an exact view that has no section data.
@@ -124,7 +125,8 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   static HRESULT Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep);
   static HRESULT GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep);
 
-  /// "%g", with everything from -0.00001 to 0.00001 written as "0".
+  /// "%g", with everything from -0.00001 to 0.00001 written as "0"; nothing, and a line in the log, for a number that
+  /// is not finite.
   static Text ZEKDoubleToString(const double& value);
 
  protected:

@@ -1,6 +1,7 @@
 // Values that several kinds of element take from the extractor in the same form.
 #pragma once
 
+#include "module/generator/generation_run.h"
 #include "module/generator/light_services.h"
 #include "module/generator/model_builder.h"
 #include "platform/foundation/assertion.h"
@@ -58,13 +59,13 @@ inline HRESULT ReadPositions(const ZEKANXLightModelBuilderBase& builder, Positio
   return S_OK;
 }
 
-/// Appends the corner, the width and the length, when the object has a reframe area.
+/// Appends the corner, the width and the length, when the object has a reframe area that can be written.
 inline HRESULT ReadReframeArea(const ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* object,
                                ZEKListValZEKUnicodeString& texts) {
   ZEKBoolean has_area = 0;
   double area[4] = {};
   ZEK_RETURN_IF_FAILED(builder.ExtractReframeArea(object, has_area, area[0], area[1], area[2], area[3]));
-  if (has_area == 0) return S_OK;
+  if (has_area == 0 || !IsWritable(object, "reframe area", {area[0], area[1], area[2], area[3]})) return S_OK;
   for (const double number : area) texts.Append(ZEKANXLightServicesAdapt::ZEKDoubleToString(number));
   return S_OK;
 }

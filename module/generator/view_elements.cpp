@@ -23,24 +23,44 @@ Texts ViewValues(ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* view, int
   return values;
 }
 
+/// The texts of a plane, or none when one of its numbers cannot be written.
+Texts PlaneTexts(ZEKIANXView& view, const ZEKMathPoint& origin, const ZEKMathVector& normal,
+                 const ZEKMathVector& vertical) {
+  constexpr std::string_view kLeftOut = "plane";
+  if (!IsWritable(&view, "plane origin", origin, kLeftOut) || !IsWritable(&view, "plane normal", normal, kLeftOut) ||
+      !IsWritable(&view, "plane direction", vertical, kLeftOut)) {
+    return {};
+  }
+  return {RoundedText(origin), RoundedText(normal), RoundedText(vertical)};
+}
+
+/// The texts of a plane given by its two directions, with their cross product as its normal.
+Texts PlaneTexts(ZEKIANXView& view, const ZEKMathPlane& plane) {
+  ZEKMathVector horizontal;
+  ZEKMathVector vertical;
+  plane.GetDirections(horizontal, vertical);
+  const ZEKMathVector normal = Cross(horizontal, vertical);
+  // Directions so long that their product overflows still have a normal.
+  return PlaneTexts(view, plane.GetOrigin(), IsFinite(normal) ? normal : plane.GetNormal(), vertical);
+}
+
 /// The origin, the normal and the vertical direction; empty when the view has no plane.
 Texts PlaneValues(ZEKIANXView& view) {
   // A normal computed anew from rounded directions would drift a little further with each writing.
   if (const ZEKIANXLightView_var light{&view}) {
+    const auto origin = TripleOf<ZEKMathPoint>(light, &ZEKIANXLightView::GetOrigin);
+    const auto normal = TripleOf<ZEKMathVector>(light, &ZEKIANXLightView::GetNormal);
     const auto vertical = TripleOf<ZEKMathVector>(light, &ZEKIANXLightView::GetDirection);
-    if (Dot(vertical, vertical) != 0.0) {
-      return {RoundedText(TripleOf<ZEKMathPoint>(light, &ZEKIANXLightView::GetOrigin)),
-              RoundedText(TripleOf<ZEKMathVector>(light, &ZEKIANXLightView::GetNormal)), RoundedText(vertical)};
-    }
+    if (RoundedText(vertical) != u"0 0 0") return PlaneTexts(view, origin, normal, vertical);
+    // Without a vertical direction, or with one so short that it is written as 0 and read again as none, the plane is
+    // the one of the normal alone.
+    return PlaneTexts(view, ZEKMathPlane(origin, normal));
   }
   ZEKMathPlane* handed_out = nullptr;
   const HRESULT result = view.GetViewPlane(&handed_out);
   const std::unique_ptr<ZEKMathPlane> plane(handed_out);
   if (FAILED(result) || !plane) return {};
-  ZEKMathVector horizontal;
-  ZEKMathVector vertical;
-  plane->GetDirections(horizontal, vertical);
-  return {RoundedText(plane->GetOrigin()), RoundedText(Cross(horizontal, vertical)), RoundedText(vertical)};
+  return PlaneTexts(view, *plane);
 }
 
 }  // namespace

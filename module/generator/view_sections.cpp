@@ -16,6 +16,18 @@ ZEKUnicodeString TripleText(const Triple& triple, Blanks blanks) {
   return JoinNumbers<double>(std::array{triple.x, triple.y, triple.z}, blanks);
 }
 
+/// The text of a point or vector of the view's section; empty when it cannot be written, which a reader takes for none.
+template <class Triple>
+ZEKUnicodeString SectionText(IUnknown* view, std::string_view value, const Triple& triple, Blanks blanks) {
+  return IsWritable(view, value, triple) ? TripleText(triple, blanks) : ZEKUnicodeString();
+}
+
+/// Appends the points of a section's profile that can be written.
+template <class Triple>
+void AppendProfilePoint(IUnknown* view, const Triple& point, Texts& section) {
+  if (IsWritable(view, "section profile point", point)) section.Append(TripleText(point, Blanks::AfterEach));
+}
+
 HRESULT AppendLightSection(ZEKIANXLightView& view, Texts& section) {
   ZEKBoolean is_section = 0;
   view.IsExtractionView(&is_section);
@@ -23,14 +35,15 @@ HRESULT AppendLightSection(ZEKIANXLightView& view, Texts& section) {
   int type = 0;
   view.GetSectionType(&type);
   section.Append(NumberText(type));
-  for (const auto query : {&ZEKIANXLightView::GetSectionPlaneOrigin, &ZEKIANXLightView::GetSectionPlaneNormal}) {
-    ZEKMathVector value;
-    (view.*query)(&value.x, &value.y, &value.z);
-    section.Append(TripleText(value, Blanks::Between));
-  }
+  ZEKMathPoint origin;
+  view.GetSectionPlaneOrigin(&origin.x, &origin.y, &origin.z);
+  section.Append(SectionText(&view, "section origin", origin, Blanks::Between));
+  ZEKMathVector normal;
+  view.GetSectionPlaneNormal(&normal.x, &normal.y, &normal.z);
+  section.Append(SectionText(&view, "section normal", normal, Blanks::Between));
   if (const ZEKRawColldouble* profile = view.GetSectionProfilePoints()) {
     for (int i = 1; i + 2 <= profile->Size(); i += 3) {
-      section.Append(TripleText(ZEKMathPoint{(*profile)[i], (*profile)[i + 1], (*profile)[i + 2]}, Blanks::AfterEach));
+      AppendProfilePoint(&view, ZEKMathPoint{(*profile)[i], (*profile)[i + 1], (*profile)[i + 2]}, section);
     }
   }
   return S_OK;
@@ -44,10 +57,10 @@ HRESULT AppendExactSection(ZEKIANXExtractionView* view, Texts& section) {
   ZEKMathPlane plane;
   if (FAILED(services->GetSectionData(view, inverted, profile, plane))) return E_FAIL;
   section.Append(inverted != 0 ? u"1" : u"0");
-  section.Append(TripleText(plane.GetOrigin(), Blanks::AfterEach));
-  section.Append(TripleText(plane.GetNormal(), Blanks::AfterEach));
+  section.Append(SectionText(view, "section origin", plane.GetOrigin(), Blanks::AfterEach));
+  section.Append(SectionText(view, "section normal", plane.GetNormal(), Blanks::AfterEach));
   for (const ZEKMathPoint* point : profile) {
-    if (point != nullptr) section.Append(TripleText(*point, Blanks::AfterEach));
+    if (point != nullptr) AppendProfilePoint(view, *point, section);
   }
   return S_OK;
 }
@@ -64,11 +77,18 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Te
   if (!clipping || clipping->GetClippingData(circular, points, radius, plane) != S_OK) return S_FALSE;
 
   ZEK_REQUIRE(circular != 0 ? points.Size() == 1 : points.Size() >= kLeastPolygonSize);
+  Texts texts;
   for (const ZEKMathPoint2D* point : points) {
     ZEK_REQUIRE_POINTER(point);
-    (circular != 0 ? circle : polygon).Append(JoinNumbers<double>(std::array{point->x, point->y}, Blanks::Between));
+    // A clipping with a point left out would clip something else.
+    if (!IsWritable(view, "clipping point", {point->x, point->y}, "clipping")) return S_FALSE;
+    texts.Append(JoinNumbers<double>(std::array{point->x, point->y}, Blanks::Between));
   }
-  if (circular != 0) circle.Append(NumberText(radius));
+  if (circular != 0) {
+    if (!IsWritable(view, "clipping radius", {radius}, "clipping")) return S_FALSE;
+    texts.Append(NumberText(radius));
+  }
+  (circular != 0 ? circle : polygon).AppendAll(texts);
   return S_OK;
 }
 

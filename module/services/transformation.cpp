@@ -7,6 +7,7 @@
 #include "module/structure/forward.h"
 #include "module/structure/set_queries.h"
 #include "module/structure/triple.h"
+#include "platform/foundation/number_text.h"
 #include "platform/visu/rep.h"
 
 ZEK_ASSERTIONS_OF(ZEKNOLResultSetServices)
@@ -80,6 +81,8 @@ class Mover {
 
 HRESULT TransformLightSet(const ZEKBaseUnknown_var& set, const ZEKMathTransformation& transformation) {
   ZEK_REQUIRE_HANDLE(set);
+  // It would leave in every object numbers that no document can hold.
+  if (!AreFinite(transformation.GetCoef())) return E_INVALIDARG;
   Mover mover(transformation);
   ZEK_RETURN_IF_FAILED(mover.MoveAll(set, GetSetViews, &Mover::MoveView));
   ZEK_RETURN_IF_FAILED(mover.MoveAll(set, GetSetComponents, &Mover::MoveRep));

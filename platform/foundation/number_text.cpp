@@ -7,6 +7,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/foundation/log.h"
+
 namespace {
 
 constinit std::atomic<char> local_decimal_char{'.'};
@@ -33,14 +35,24 @@ std::basic_string_view<Char> WithoutLead(std::basic_string_view<Char> token) {
   return token;
 }
 
+template <class Number>
+bool Parse(std::string_view digits, Number& value) {
+  Number parsed{};
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), parsed).ec != std::errc{}) return false;
+  // No text that this side writes holds an infinity or a NaN, so one that does was not written as a number.
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(parsed)) return false;
+  }
+  value = parsed;
+  return true;
+}
+
 template <class Char, class Number>
 bool Read(std::basic_string_view<Char> token, Number& value) {
   token = WithoutLead(token);
   const char decimal = local_decimal_char.load(std::memory_order_relaxed);
   if constexpr (std::is_same_v<Char, char>) {
-    if (std::is_integral_v<Number> || decimal == '.') {
-      return std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc{};
-    }
+    if (std::is_integral_v<Number> || decimal == '.') return Parse(token, value);
   }
   // A number ends at the first blank or non-ASCII character at the latest, so the rest need not be narrowed.
   std::string narrow;
@@ -48,7 +60,7 @@ bool Read(std::basic_string_view<Char> token, Number& value) {
     if (unit <= ' ' || unit > 'z' || unit == ';') break;
     narrow += unit == static_cast<Char>(decimal) ? '.' : static_cast<char>(unit);
   }
-  return std::from_chars(narrow.data(), narrow.data() + narrow.size(), value).ec == std::errc{};
+  return Parse(std::string_view(narrow), value);
 }
 
 }  // namespace
@@ -57,6 +69,7 @@ void AppendNumber(ZEKUnicodeString& text, int value) { AppendInteger(text, value
 void AppendNumber(ZEKUnicodeString& text, unsigned int value) { AppendInteger(text, value); }
 
 void AppendNumber(ZEKUnicodeString& text, double value) {
+  if (!std::isfinite(value)) return ZEKLogUnwritable("number", {}, {value});
   // Most values of a document are small whole numbers, which "%g" writes as "%d" does, but far more slowly.
   const bool small_whole = value >= 0 && value < 1e6 && !std::signbit(value) && value == static_cast<int>(value);
   if (small_whole) return AppendInteger(text, static_cast<int>(value));
@@ -69,6 +82,21 @@ bool ReadNumber(std::string_view token, double& value) { return Read(token, valu
 bool ReadNumber(std::u16string_view token, int& value) { return Read(token, value); }
 bool ReadNumber(std::u16string_view token, unsigned int& value) { return Read(token, value); }
 bool ReadNumber(std::u16string_view token, double& value) { return Read(token, value); }
+
+void ZEKLogUnwritable(std::string_view value, std::string_view owner, std::initializer_list<double> numbers,
+                      std::string_view left_out) {
+  std::string message = "The " + std::string(value);
+  if (!owner.empty()) message.append(" of \"").append(owner).append("\"");
+  message += " is not finite (";
+  for (const double number : numbers) {
+    std::array<char, 32> digits;
+    if (!message.ends_with('(')) message += ' ';
+    message.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+  }
+  message += "), so ";
+  message += left_out.empty() ? std::string("it") : "the " + std::string(left_out);
+  ZEKErrorLog(message + " is not written\n");
+}
 
 char ZEKSysGetLocalDecimalChar() { return local_decimal_char; }
 void ZEKSysSetLocalDecimalChar(char character) { local_decimal_char = character; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "platform/foundation/export.h"
 
@@ -37,7 +38,15 @@ constexpr ZEKMathVector Cross(const ZEKMathVector& a, const ZEKMathVector& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-/// A unit vector. One of length exactly 1 is taken bit for bit; one whose squared length is 0 becomes (1, 0, 0).
+/// Whether each coordinate of a point or vector is a finite number.
+template <class Triple>
+bool IsFinite(const Triple& triple) {
+  return std::isfinite(triple.x) && std::isfinite(triple.y) && std::isfinite(triple.z);
+}
+
+/// A unit vector. One of length exactly 1 is taken bit for bit, and 0 becomes (1, 0, 0). Any other vector keeps its
+/// direction, however long or short it is; one with infinite coordinates points where they do. One with a NaN has no
+/// direction and is kept as it is, for the caller to see.
 struct ZEK_PLATFORM_API ZEKMathDirection : ZEKMathVector {
   ZEKMathDirection() : ZEKMathVector{1, 0, 0} {}
   explicit ZEKMathDirection(const ZEKMathVector& vector);
@@ -58,7 +67,7 @@ class ZEK_PLATFORM_API ZEKMathPlane {
     second = second_;
   }
   /// The unit vector along first × second.
-  ZEKMathVector GetNormal() const { return ZEKMathDirection(Cross(first_, second_)); }
+  ZEKMathVector GetNormal() const;
   /// origin + x · first + y · second.
   ZEKMathPoint EvalPoint(const ZEKMathPoint2D& at) const { return origin_ + (at.x * first_ + at.y * second_); }
   /// The coordinates of a point's foot on the plane; (0, 0) when the directions span no plane.

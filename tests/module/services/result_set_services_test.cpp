@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "interfaces/datum.h"
 #include "interfaces/light_geometry.h"
 #include "interfaces/light_view.h"
@@ -271,6 +273,16 @@ TEST_F(ResultSets, RepresentationsPlanesAndCamerasAgreeAfterAShiftAndATurn) {
     EXPECT_EQ(internal->GetSightDirection(), (ZEKMathVector{0, 1, 0}));
     EXPECT_EQ(internal->GetUpDirection(), (ZEKMathVector{-1, 0, 0}));
   }
+}
+
+TEST_F(ResultSets, ATransformationThatIsNotFiniteMovesNothing) {
+  const double nan = std::nan("");
+  const ZEKUnicodeString before = Generate(result);
+  for (const ZEKMathTransformation& transformation :
+       {ZEKMathTransformation({HUGE_VAL, 0, 0}), ZEKMathTransformation({0, 1, 0}, {nan, 0, 0}, {0, 0, 1}, {})}) {
+    EXPECT_EQ(services->ApplyTransformation(result, transformation), E_INVALIDARG);
+  }
+  EXPECT_EQ(Generate(result), before);
 }
 
 TEST_F(ResultSets, AViewWithoutAGroupKeepsItsPlaneAndTheRestStillMoves) {

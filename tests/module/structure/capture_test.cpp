@@ -202,7 +202,8 @@ TEST(CaptureCamera, IsBuiltOnceBothDirectionsAreKnownAndThenNeverAgain) {
   stored->SetCameraDirection(0, 0, 1);
   ASSERT_EQ(capture.annotation->GetCamera(again.Out()), S_OK);
   EXPECT_EQ(again.Get(), camera.Get());
-  EXPECT_EQ(again->GetDirection(), (ZEKMathVector{1, 0, 0}));
+  const double third = 1 / std::sqrt(3.0);
+  EXPECT_EQ(again->GetDirection(), (ZEKMathVector{third, third, third}));
   EXPECT_EQ(capture->GetCamera(nullptr), E_FAIL);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/regex.h"
 #include "platform/foundation/wide_text.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -63,8 +64,8 @@ TEST(UnicodeString, CrossesInterfacesAsWideText) {
 }
 
 TEST(NumberText, WritesDoublesAsPrintfDoes) {
-  std::vector<double> values = {0.0,  -0.0,    1,    -1,       0.1,     999999,  999999.5,     1e6,      1e-4,
-                                1e-5, 1234565, 0.05, 2.5e-300, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, HUGE_VAL, -HUGE_VAL};
+  std::vector<double> values = {0.0,  -0.0, 1,       -1,   0.1,      999999,  999999.5, 1e6,
+                                1e-4, 1e-5, 1234565, 0.05, 2.5e-300, DBL_MAX, DBL_MIN,  DBL_TRUE_MIN};
   std::mt19937 random(1);
   for (int i = 0; i < 5000; ++i) values.push_back(static_cast<int>(random()) * std::pow(10.0, i % 24 - 18));
   for (const double value : values) {
@@ -72,6 +73,14 @@ TEST(NumberText, WritesDoublesAsPrintfDoes) {
     std::snprintf(expected, sizeof expected, "%g", value);
     EXPECT_EQ(NumberText(value), expected);
   }
+}
+
+TEST(NumberText, WritesNothingButALineInTheLogForANumberThatIsNotFinite) {
+  const LogCapture log;
+  for (const double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_EQ(NumberText(value), "") << value;
+  EXPECT_THAT(log.Lines(), testing::ElementsAre("The number is not finite (inf), so it is not written\n",
+                                                "The number is not finite (-inf), so it is not written\n",
+                                                "The number is not finite (nan), so it is not written\n"));
 }
 
 TEST(NumberText, WritesIntegersAndLists) {
@@ -105,7 +114,9 @@ TEST(NumberText, ReadsTheLeadingNumberOfAToken) {
 TEST(NumberText, LeavesTheOutputAloneWithoutANumberThatFits) {
   for (const char* token : {"", " ", "x1", "+", "+-1", "2147483648", "-2147483649"}) ExpectRead<int>(token, {});
   for (const char* token : {"-1", "4294967296"}) ExpectRead<unsigned int>(token, {});
-  for (const char* token : {"", ".", "e5", "1e999", "-1e999"}) ExpectRead<double>(token, {});
+  for (const char* token : {"", ".", "e5", "1e999", "-1e999", "inf", "-INF", "+infinity", "nan", "-nan", "NaN(1)"}) {
+    ExpectRead<double>(token, {});
+  }
 }
 
 TEST(NumberText, IsTheSameWhenTheLocalDecimalCharacterIsAComma) {

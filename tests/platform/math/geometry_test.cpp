@@ -1,3 +1,8 @@
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "tests/support/testing.h"
 
 namespace {
@@ -8,9 +13,21 @@ void ExpectNear(const ZEKMathVector& actual, const ZEKMathVector& expected) {
   EXPECT_NEAR(actual.z, expected.z, 1e-14);
 }
 
-TEST(Direction, IsAUnitVectorAlsoForNothing) {
-  ExpectNear(ZEKMathDirection({0, -3, 4}), {0, -0.6, 0.8});
-  ExpectNear(ZEKMathDirection({0, 0, 0}), {1, 0, 0});
+TEST(Direction, IsAUnitVectorHoweverLongOrShortAlsoForNothing) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const double half = std::sqrt(0.5);
+  const std::vector<std::pair<ZEKMathVector, ZEKMathVector>> rows = {
+      {{0, -3, 4}, {0, -0.6, 0.8}},
+      {{0, 0, 0}, {1, 0, 0}},
+      {{0, 0, -1e200}, {0, 0, -1}},
+      {{1e308, -1e308, 0}, {half, -half, 0}},
+      {{-1e-200, 0, 1e-200}, {-half, 0, half}},
+      {{0, DBL_TRUE_MIN, 0}, {0, 1, 0}},
+      {{0, kInfinity, 0}, {0, 1, 0}},
+      {{kInfinity, 5, -kInfinity}, {half, 0, -half}},
+  };
+  for (const auto& [vector, unit] : rows) ExpectNear(ZEKMathDirection(vector), unit);
+  EXPECT_TRUE(std::isnan(ZEKMathDirection({std::nan(""), 0, 1}).x)) << "NaN has no direction";
 }
 
 TEST(Plane, FromANormalHasRightHandedUnitDirections) {
@@ -21,6 +38,10 @@ TEST(Plane, FromANormalHasRightHandedUnitDirections) {
     ExpectNear({Dot(first, first), Dot(second, second), Dot(first, second)}, {1, 1, 0});
     ExpectNear(plane.GetNormal(), normal);
   }
+}
+
+TEST(Plane, HasANormalAlsoWhenItsDirectionsAreTooLongToMultiply) {
+  ExpectNear(ZEKMathPlane({}, {1e200, 0, 0}, {0, -1e200, 0}).GetNormal(), {0, 0, -1});
 }
 
 TEST(Plane, ProjectsOntoSkewDirections) {
