@@ -271,10 +271,15 @@ std::vector<std::u16string_view> ReadFrameLabels(std::u16string_view body) {
   return {body.substr(second_field_end + 1)};
 }
 
-std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut, std::u16string_view hidden_text) {
+std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut,
+                                        std::optional<std::u16string_view> hidden_text) {
   std::vector<Text> items;
-  if (kind == NoteKind::None) {
-    items = cut.ItemsAfterHiddenText(hidden_text);
+  if (kind == NoteKind::None && hidden_text) {
+    items = cut.ItemsAfterHiddenText(*hidden_text);
+  } else if (kind == NoteKind::None) {
+    // Without a hidden text, a first item that begins with the mark is a URL, unless the mark stands alone.
+    items = cut.TailItems();
+    if (!items.empty() && items.front() == kHiddenTextMark.substr(kItemMark.size())) items.erase(items.begin());
   } else if (!cut.tail.empty()) {
     items = cut.TailItems();
     items.erase(items.begin());

@@ -91,9 +91,11 @@ std::vector<std::u16string_view> ReadFrameLabels(std::u16string_view body);
 /// Notes hold their own URL first in the tail, and a NOA its trailing text last.
 enum class NoteKind { None, FlagNote, Noa };
 
-/// The URLs of the tail, empty ones left out. A note's own URL and a NOA's trailing text are none, and neither is the
-/// hidden text of any other object, known whole as `hidden_text` when its document holds it beside the string.
-std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut, std::u16string_view hidden_text = {});
+/// The URLs of the tail, empty ones left out. A note's own URL and a NOA's trailing text are none. Nor is the hidden
+/// text of any other object, which stands first: `hidden_text` is that text as the object answers it, whole when its
+/// document holds it beside the string, and nothing when the object has none.
+std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut,
+                                        std::optional<std::u16string_view> hidden_text);
 
 /// The own URL of a flag note or NOA; empty when it has none.
 std::u16string_view OwnURLOf(unsigned short type_code, const AttributeCut& cut);

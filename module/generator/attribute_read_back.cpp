@@ -61,6 +61,16 @@ ZEKUnicodeString WithTrailer(Text attributes, const ZEKRawCollint& related) {
   return text;
 }
 
+/// The hidden text as a light object answers it, which tells where its URLs begin.
+std::optional<Text> HiddenTextAsRead(const AttributeCut& cut, const WrittenTexts& written) {
+  if (written.capture_text) return cut.HiddenText();
+  if (!written.hidden_text.IsEmpty()) return written.hidden_text.View();
+  if (written.has_hyperlinks) return std::nullopt;
+  // Without hyperlinks beside it, the string tells.
+  const std::optional<Text> told = cut.HiddenText();
+  return told && !told->empty() ? told : std::nullopt;
+}
+
 }  // namespace
 
 bool WrittenTexts::MayBeMisread() const {
@@ -102,9 +112,8 @@ void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_
     report.Compare("trailing text", written.trailing_text.value_or(ZEKUnicodeString()),
                    TrailingTextOf(cut).value_or(u""));
   }
-  // Beside the string the document holds a hidden text only when there is one.
   if (written.note == NoteKind::None && !written.capture_text && written.hidden_text.IsEmpty()) {
-    report.Compare("hidden text", written.hidden_text, cut.HiddenText().value_or(u""));
+    report.Compare("hidden text", written.hidden_text, HiddenTextAsRead(cut, written).value_or(u""));
   }
-  report.Compare("URLs", written.urls, URLsOf(written.note, cut, written.hidden_text.View()));
+  report.Compare("URLs", written.urls, URLsOf(written.note, cut, HiddenTextAsRead(cut, written)));
 }

@@ -23,6 +23,8 @@ struct WrittenTexts {
   std::optional<ZEKUnicodeString> trailing_text;
   /// Written beside the string too, where the reader takes it whole.
   ZEKUnicodeString hidden_text;
+  /// Whether the document holds hyperlinks beside the string, which then tell whether there is a hidden text.
+  bool has_hyperlinks = false;
   std::vector<ZEKUnicodeString> urls;  ///< those written, empty ones left out
 
   /// Whether one of the texts holds a character that some field of the string ends at.

@@ -283,6 +283,15 @@ bool AppendURLs(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& wr
   return true;
 }
 
+/// Whether the element of the object will hold hyperlinks: its own records, or, for a light object without any, its
+/// URLs as records.
+bool HasHyperlinksBeside(ZEKBaseUnknown* object, const WrittenTexts& written) {
+  if (!written.hidden_text.IsEmpty()) return true;
+  ZEKVltList<ZEKINOLHyperlink> hyperlinks;
+  if (const ZEKINOLHyperlinksManager_var manager{object}) manager->GetHyperlinks(hyperlinks);
+  return !hyperlinks.empty() || (Answers<ZEKIANXLight>(object) && !written.urls.empty());
+}
+
 /// Body and tail of a flag note or a NOA; `noa` is empty unless the object is one.
 template <class Note>
 void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZEKUnicodeString& text,
@@ -341,7 +350,8 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
 }
 
 void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                     const ZEKUnicodeString& text, const WrittenTexts& written) const {
+                                                     const ZEKUnicodeString& text, WrittenTexts& written) const {
+  written.has_hyperlinks = HasHyperlinksBeside(object, written);
   unsigned short type = 0;
   ExtractType(object, type);
   ZEKRawCollint related;

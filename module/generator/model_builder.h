@@ -184,7 +184,7 @@ class ZEK_MODULE_API ZEKANXLightModelBuilderBase {
  private:
   /// Logs each text of the object's attribute string that its readers will read back otherwise.
   void ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations, const ZEKUnicodeString& text,
-                          const WrittenTexts& written) const;
+                          WrittenTexts& written) const;
   static HRESULT FillListOfIndexForGroup(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                          ZEKRawCollint& positions);
 

@@ -105,6 +105,9 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
         if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) records_.push_back(RecordOf(*element));
       }
     }
+    // A document holds the hidden text beside the records whenever there is one, so their element without it says
+    // that there is none.
+    if (!hidden_text_) hidden_text_.emplace();
     return S_OK;
   }
 

@@ -20,12 +20,15 @@ ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
   }
   // A capture's string holds its own text where others hold the hidden one.
   ZEKUnicodeString hidden;
-  if (kind == NoteKind::None && !attributes.tail.empty() && !Answers<ZEKIANXLightCapture>(light_object)) {
-    GetHiddenHyperlinkText(light_object, hidden);
+  std::optional<std::u16string_view> hidden_text;
+  if (Answers<ZEKIANXLightCapture>(light_object)) {
+    hidden_text = attributes.HiddenText();
+  } else if (kind == NoteKind::None && SUCCEEDED(GetHiddenHyperlinkText(light_object, hidden))) {
+    hidden_text = hidden.View();
   }
 
   ZEKListValZEKUnicodeString urls;
-  for (const std::u16string_view url : URLsOf(kind, attributes, hidden.View())) urls.Append(url);
+  for (const std::u16string_view url : URLsOf(kind, attributes, hidden_text)) urls.Append(url);
   return urls;
 }
 

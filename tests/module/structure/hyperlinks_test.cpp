@@ -158,19 +158,26 @@ TEST_F(Hyperlinks, TheHiddenTextEndsBeforeAnUrlAndBeforeTheIndexTrailer) {
   }
 }
 
-TEST_F(Hyperlinks, AHiddenTextThatHoldsTheItemMarkIsTakenWholeFromTheDocument) {
+TEST_F(Hyperlinks, TheHyperlinksBesideTheStringTellWhereItsUrlsBegin) {
+  const std::string record = R"(<Hyperlink AnchorText="b" Address="b" Type="0"/>)";
+  const auto hidden = [](const char* text) { return std::string(R"(<HiddenText Text=")") + text + R"("/>)"; };
   const struct {
-    const char *att, *hidden_text;
+    const char* att;
+    std::string hyperlinks;
     std::vector<std::string> urls;
-  } cases[] = {{"t#x&$)a#x&b", "a#x&b", {}},
-               {"t#x&$)a#x&b#x&http://c", "a#x&b", {"http://c"}},
+  } cases[] = {{"t#x&$)a#x&b", hidden("a#x&amp;b"), {}},
+               {"t#x&$)a#x&b#x&http://c", hidden("a#x&amp;b"), {"http://c"}},
                // The string tells otherwise, so it is cut as usual.
-               {"t#x&$)a#x&bc#x&http://c", "a#x&b", {"bc", "http://c"}},
+               {"t#x&$)a#x&bc#x&http://c", hidden("a#x&amp;b"), {"bc", "http://c"}},
+               // Hyperlinks without a hidden text, or with an empty one, say that there is none.
+               {"t#x&$)a#x&b", hidden(""), {"$)a", "b"}},
+               {"t#x&$)a#x&b", record, {"$)a", "b"}},
+               {"t#x&$)#x&b", record, {"b"}},
+               // Without hyperlinks the string alone tells.
                {"t#x&$)a#x&b", "", {"b"}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.att);
-    const std::string children =
-        std::string(R"(<Hyperlinks><HiddenText Text=")") + XmlEscaped(c.hidden_text) + R"("/></Hyperlinks>)";
+    SCOPED_TRACE(c.att + c.hyperlinks);
+    const std::string children = c.hyperlinks.empty() ? "" : "<Hyperlinks>" + c.hyperlinks + "</Hyperlinks>";
     set = Rebuild({.annotations = Anx(1, TypeCode::kText, c.att, children)});
     const std::unique_ptr<ZEKListValZEKUnicodeString> urls(ZEKIDMUURLLink_var(Find(set, "ANX.1"))->GetURLs());
     std::vector<std::string> texts;
