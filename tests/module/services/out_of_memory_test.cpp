@@ -85,6 +85,7 @@ struct Failing {
   bool allocated = false;
 };
 
+/// The names in a list, or "no list".
 template <class List>
 std::string Listed(const Var<List>& list) {
   if (!list) return "no list";
@@ -93,6 +94,7 @@ std::string Listed(const Var<List>& list) {
   return "[" + names + "]";
 }
 
+/// The version and the document that a generation hands out.
 std::string Document(int version, const ZEKUnicodeString& text) {
   return std::to_string(version) + " " + text.ToUtf8();
 }
@@ -119,6 +121,7 @@ struct Call {
   const char* outputs;
 };
 
+// A generation that keeps the text "before" hands out no document at all, let alone one that cannot be read.
 const Call kCalls[] = {
     {"GenerateLightModelStream of an exact set",
      {kComponent, kBinding, kList},
