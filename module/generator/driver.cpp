@@ -133,32 +133,39 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                                            int* compressed_length, unsigned int* target_release,
                                                            ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                                            ZEKBaseUnknown* attribute_source, Status* status) {
+  // Where memory runs out the run carries on with less, as it does for an object that answers nothing. Such a
+  // document would pass for a good one, so the run hands nothing out and says why.
+  const ZEKAllocationWatch watch;
   ZEK_REQUIRE_POINTER(sets);
   ZEK_REQUIRE_POINTER(CanWrite());
   ZEK_REQUIRE_POINTER(visu_manager_);
   const Ref<ZEKTANodeFactoryImpl> attributes = AttributeTreeOf(attribute_source);
   ZEK_REQUIRE(!attributes || !attributes->WasCutShort());
-  if (CountOf(sets) == 0 && !HasContent(attributes)) return S_FALSE;
+  if (CountOf(sets) == 0 && !HasContent(attributes)) return watch.Answer(S_FALSE);
 
   const PerformanceProbe probe;
   const ModelOutput output{mode, text, buffer, length, compressed_length};
-  if (IsSaxRoadSelected()) return GenerateThroughSax(sets, links_as_xml_ids, output);
+  if (IsSaxRoadSelected()) return watch.Answer(GenerateThroughSax(sets, links_as_xml_ids, output, watch));
 
   Text document;
+  int run_version = version;
+  Status run_status = status != nullptr ? *status : Status::Complete;
   {
     DocumentWriter writer(*this, sets, attributes);
-    ZEK_RETURN_IF_FAILED(writer.Write({.target_release = target_release,
-                                       .links_as_xml_ids = links_as_xml_ids,
-                                       .context = context,
-                                       .status = status,
-                                       .thumbnails = ThumbnailsArePermitted()},
-                                      QueryVersion(version)));
+    ZEK_RETURN_IF_FAILED(watch.Answer(writer.Write({.target_release = target_release,
+                                                    .links_as_xml_ids = links_as_xml_ids,
+                                                    .context = context,
+                                                    .status = status != nullptr ? &run_status : nullptr,
+                                                    .thumbnails = ThumbnailsArePermitted()},
+                                                   QueryVersion(run_version))));
     ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
   }
   if (const char* path = ZEKGetEnv("ZEK_NOL_DOM_STREAM_DUMP")) {
     ZEK_REQUIRE_SUCCESS(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path));
   }
   ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
+  version = run_version;
+  Give(run_status, status, S_OK);
   return S_OK;
 }
 
@@ -167,11 +174,11 @@ HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* f
                                                                    char** buffer, int* length, int* compressed_length,
                                                                    unsigned int* target_release) {
   if (first == nullptr || second == nullptr) return E_FAIL;
+  // A set that could not be listed would be missing from the document.
+  const ZEKAllocationWatch watch;
   const ZEKIANXList_var sets = ListOf<ZEKIANXList>({second, first});
-  if (!sets) {
-    ZEK_REPORT("ANX Abend");
-    return E_FAIL;
-  }
+  if (!sets) ZEK_REPORT("ANX Abend");
+  if (!sets || watch.Failed()) return watch.Answer(E_FAIL);
   return GenerateXmlNOLLightModel(sets, mode, version, text, buffer, length, compressed_length, target_release);
 }
 

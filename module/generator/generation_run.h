@@ -6,6 +6,7 @@
 #include "module/generator/light_services.h"
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/allocator.h"
 #include "platform/visu/path.h"
 #include "suite/services/lists.h"
 #include "suite/services/visu_manager.h"
@@ -93,8 +94,10 @@ HRESULT GenerateFinalStream(ZEKUnicodeString document, const ModelOutput& output
 /// Whether one of the switches is set that leave the writing to the suite's SAX component.
 bool IsSaxRoadSelected();
 /// Has that component write, and dump, each set. The output is that of the last set that got through; E_UNEXPECTED
-/// when none did, although the sets are dumped all the same.
-HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids, const ModelOutput& output);
+/// when none did, although the sets are dumped all the same. Nothing is handed out once the run's watch has seen an
+/// allocation fail.
+HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids, const ModelOutput& output,
+                           const ZEKAllocationWatch& watch);
 
 /// Keeps the visualisation manager in a mode while it lives.
 class VisualisationScope {

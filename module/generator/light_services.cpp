@@ -7,6 +7,7 @@
 #include "module/generator/generation_run.h"
 #include "module/generator/model_builder.h"
 #include "platform/object/alias.h"
+#include "platform/object/allocator.h"
 #include "platform/object/binding.h"
 #include "platform/visu/vis_manager.h"
 #include "suite/services/components.h"
@@ -86,6 +87,7 @@ std::unique_ptr<Member> MadeOrEmpty() noexcept {
   try {
     return std::make_unique<Member>();
   } catch (const std::bad_alloc&) {
+    ZEKNoteAllocationFailure();
     return nullptr;
   }
 }

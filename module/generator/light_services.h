@@ -54,7 +54,8 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   HRESULT StoreGlobalImportManager(const ZEKBaseUnknown_var& manager);
 
   /// Writes the light model of the sets: into `text`, or compressed into an array `buffer` that the caller deletes.
-  /// S_FALSE when there is nothing to write. A failure leaves the text, the buffer and the lengths alone.
+  /// S_FALSE when there is nothing to write; E_OUTOFMEMORY when memory ran out on the way. A failure leaves every
+  /// output alone.
   HRESULT GenerateXmlNOLLightModel(ZEKIANXList* sets, ZEKANXXMLMode mode, int& version, Text& text,
                                    char** buffer = nullptr, int* length = nullptr, int* compressed_length = nullptr,
                                    unsigned int* target_release = nullptr, ZEKBoolean* links_as_xml_ids = nullptr,

@@ -48,7 +48,8 @@ HRESULT DumpSets(ZEKIANXList* sets, int format, const ZEKUnicodeString& path) {
 
 bool IsSaxRoadSelected() { return ZEKIsEnvSet(kW43Switch) || ZEKIsEnvSet(kW6Switch) || ZEKIsEnvSet(kDumpSwitch); }
 
-HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids, const ModelOutput& output) {
+HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids, const ModelOutput& output,
+                           const ZEKAllocationWatch& watch) {
   const int format = FormatFor(links_as_xml_ids);
   const bool hands_out = ZEKIsEnvSet(kW43Switch) || ZEKIsEnvSet(kW6Switch);
   ZEKUnicodeString document;
@@ -60,6 +61,7 @@ HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids
   // Beside a stream the dump is only a diagnostic, and must not cost the caller the model.
   if (!hands_out) return dumped == S_OK ? S_OK : E_UNEXPECTED;
   if (document.IsEmpty()) return E_UNEXPECTED;
+  if (watch.Failed()) return E_OUTOFMEMORY;
   ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
   return S_OK;
 }

@@ -7,6 +7,7 @@
 #include "module/services/creation.h"
 #include "module/structure/forward.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
 #include "platform/object/binding.h"
 
 ZEK_ASSERTIONS_OF(ZEKEANXLightModelFactoryAdvanced)
@@ -30,6 +31,30 @@ class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
 
   HRESULT GetLightSet(IUnknown* container, IUnknown** set) {
     if (container == nullptr || set == nullptr) return E_FAIL;
+    // Services that cannot be made for want of memory would have an annotation container taken for a light one.
+    const ZEKAllocationWatch watch;
+    Ref<IUnknown> found;
+    const HRESULT result = FindLightSet(container, found);
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    return SUCCEEDED(result) ? GiveInterface(found, set) : result;
+  }
+
+  /// The new object is not handed out when memory ran out while it was made: it may lack a value. The kernel keeps
+  /// it in the set all the same, as it keeps a datum that is refused.
+  HRESULT CreateAnnotation(IUnknown* set, const CreationRequest& request, IUnknown** created) {
+    const ZEKAllocationWatch watch;
+    const ZEKIANXLightBasicFactory_var factory{this};
+    const ZEKIANXLightSet_var light_set{set};
+    if (!factory || !light_set) return watch.Answer(E_FAIL);
+    ZEKBaseUnknown_var made = Creation(*factory, *light_set, numbering_, request).Run();
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    if (!made) return E_FAIL;
+    *created = made.Detach();
+    return S_OK;
+  }
+
+ private:
+  HRESULT FindLightSet(IUnknown* container, Ref<IUnknown>& found) {
     // A suite without the container services has light containers only; services that are there and hand out
     // nothing are a fault.
     if (ZEKINOLServicesContainers_var services;
@@ -38,24 +63,13 @@ class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
       if (!ZEK_CHECK_POINTER(services.Get()) ||
           !ZEK_CHECK_SUCCESS(services->IsAnnotationContainer(container, is_annotation_container)))
         return E_FAIL;
-      if (is_annotation_container != 0) return GetSetOfAnnotationContainer(*services, container, set);
+      if (is_annotation_container != 0) return GetSetOfAnnotationContainer(*services, container, found.Out());
     }
     if (!ZEK_CHECK(Answers<ZEKIANXSetManager>(container) && Answers<ZEKIANXLightModelHandler>(container)))
       return E_FAIL;
-    Ref<IUnknown> found;
-    if (FAILED(Forward(this, &ZEKIANXLightBasicFactory::GetLightSet, found.Out(), container))) return E_FAIL;
-    return GiveInterface(found, set);
+    return SUCCEEDED(Forward(this, &ZEKIANXLightBasicFactory::GetLightSet, found.Out(), container)) ? S_OK : E_FAIL;
   }
 
-  HRESULT CreateAnnotation(IUnknown* set, const CreationRequest& request, IUnknown** created) {
-    const ZEKIANXLightBasicFactory_var factory{this};
-    const ZEKIANXLightSet_var light_set{set};
-    if (!factory || !light_set) return E_FAIL;
-    *created = Creation(*factory, *light_set, numbering_, request).Run().Detach();
-    return *created != nullptr ? S_OK : E_FAIL;
-  }
-
- private:
   Numbering numbering_;
 };
 
@@ -78,7 +92,8 @@ struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryA
   }
 
   HRESULT SetTextContent(IUnknown* object, const ZEKUnicodeString& text) override {
-    return Forward(object, &ZEKIANXSetTextContent::SetTextContent, text);
+    const ZEKAllocationWatch watch;
+    return watch.Answer(Forward(object, &ZEKIANXSetTextContent::SetTextContent, text));
   }
 
   HRESULT ResetResultSet(IUnknown* object) override {

@@ -7,6 +7,7 @@
 #include "interfaces/set.h"
 #include "module/structure/forward.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/allocator.h"
 #include "platform/object/binding.h"
 #include "suite/services/lists.h"
 
@@ -41,18 +42,25 @@ struct LightIDServices : Tie<ZEKINOLLightIDServices, ZEKLightNOLLightIDServices>
     return found ? Give(*found, &identifier) : E_FAIL;
   }
 
+  /// An object that cannot be listed for want of memory is not thereby missing: that answer is E_OUTOFMEMORY.
   HRESULT FindLightObjectByID(const ZEKUnicodeString& identifier, IUnknown* handler, IUnknown** object) override {
+    const ZEKAllocationWatch watch;
     Ref<IUnknown> kept;
     Forward(handler, &ZEKIANXLightModelHandler::GetLightSet, kept.Out());
     const ZEKINOLSet_var set{kept};
-    if (object == nullptr || !set) return E_FAIL;
+    if (object == nullptr || !set) return watch.Answer(E_FAIL);
 
+    IUnknown_var found;
     ZEKIANXList_var components;
     set->GetComponents(components.Out(), 0);
-    if (const IUnknown_var component = FindIn(components, identifier)) return GiveInterface(component, object);
-    ZEKINOLCaptureList_var captures;
-    set->GetCaptures(captures.Out(), 0);
-    return GiveInterface(FindIn(captures, identifier), object);
+    found = FindIn(components, identifier);
+    if (!found) {
+      ZEKINOLCaptureList_var captures;
+      set->GetCaptures(captures.Out(), 0);
+      found = FindIn(captures, identifier);
+    }
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    return GiveInterface(found, object);
   }
 };
 

@@ -34,16 +34,35 @@ void PutBack(ZEKIANXList& list, const ZEKIANXList_var& before) {
   }
 }
 
-/// Replaces all elements of a list by one. The list's own count decides whether they are gone, since a list may
-/// answer a removal and keep the element; when they are not, or the list refuses a step, it is left as it was.
-HRESULT ReplaceElements(ZEKIANXList& list, ZEKIANXComponent* replacement) {
-  const ZEKIANXList_var before = NewList(&list);
-  if (!before) return E_FAIL;
+/// Replaces all elements of a list by one; `before` is a copy of the list. The list's own count decides whether they
+/// are gone, since a list may answer a removal and keep the element; when they are not, or the list refuses a step, it
+/// is left as it was.
+HRESULT ReplaceElements(ZEKIANXList& list, ZEKIANXComponent* replacement, const ZEKIANXList_var& before) {
   for (unsigned int left = CountOf(before); left > 0 && SUCCEEDED(list.Remove(ItemOf(before, left - 1))); --left) {
   }
   const HRESULT result = IsEmpty(list) ? list.Add(0, replacement) : E_FAIL;
   if (FAILED(result)) PutBack(list, before);
   return result;
+}
+
+/// The merged set, and a copy of the caller's list to restore it from; empty handles when either cannot be had.
+struct Merged {
+  ZEKIANXComponent_var set;
+  ZEKIANXList_var before;
+};
+
+Merged MergeOf(ZEKIANXList& sets) {
+  const ZEKIANXSet_var first{ItemOf(&sets, 0)};
+  const ZEKIANXSet_var second{ItemOf(&sets, 1)};
+  int version = 0;
+  ZEKUnicodeString text;
+  if (FAILED(ZEKANXLightServicesBase().MergeAndGenerateXmlNOLLightModel(first, second, ZEKANXXMLMode::Text, version,
+                                                                        text, nullptr, nullptr, nullptr, nullptr))) {
+    return {};
+  }
+  ZEKIANXLightSet_var merged;
+  if (FAILED(ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, merged))) return {};
+  return {ZEKIANXComponent_var{merged}, NewList(&sets)};
 }
 
 class ZEKNOLResultSetServices : public ZEKObject {
@@ -54,36 +73,35 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   HRESULT GenerateLightModelStream(ZEKIANXList* sets, int& version, ZEKUnicodeString& text,
                                    ZEKBaseUnknown_var import_manager) override {
     if (sets == nullptr) return E_FAIL;
+    // The generator hands out nothing when it fails, and its own members may be what could not be made.
+    const ZEKAllocationWatch watch;
     const bool from_product_set = ZEKSysDynamicCast<ZEKANXResultSetFromW5PrdSetServices>(import_manager) != nullptr;
     unsigned int release = from_product_set ? kProductSetTargetRelease : kDefaultTargetRelease;
     ZEKANXLightServicesBase generator;
     generator.StoreGlobalImportManager(import_manager);
-    return generator.GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text, nullptr, nullptr, nullptr,
-                                              &release, nullptr, nullptr, nullptr, nullptr);
+    return watch.Answer(generator.GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text, nullptr, nullptr,
+                                                           nullptr, &release, nullptr, nullptr, nullptr, nullptr));
   }
 
+  /// When memory runs out the set holds what could be read, which is less than the document: the answer says so.
   HRESULT CreateLightSetFromStream(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
                                    const ZEKBaseUnknown_var& set) override {
+    const ZEKAllocationWatch watch;
     ZEKIANXLightSet_var light_set{set};
-    return light_set ? ZEKANXLightParserUtil().GenerateLightModelFromBase(text, container, light_set) : E_FAIL;
+    return watch.Answer(light_set ? ZEKANXLightParserUtil().GenerateLightModelFromBase(text, container, light_set)
+                                  : E_FAIL);
   }
 
   HRESULT MergeSets(ZEKIANXList* sets) override {
+    // The caller's list is touched only once everything is made.
+    const ZEKAllocationWatch watch;
     ZEKBoolean has_result_set = 0;
-    if (FAILED(ClassifySets(sets, &has_result_set)) || has_result_set == 0 || CountOf(sets) != 2) return E_FAIL;
-    const ZEKIANXSet_var first{ItemOf(sets, 0)};
-    const ZEKIANXSet_var second{ItemOf(sets, 1)};
-
-    int version = 0;
-    ZEKUnicodeString text;
-    if (FAILED(ZEKANXLightServicesBase().MergeAndGenerateXmlNOLLightModel(first, second, ZEKANXXMLMode::Text, version,
-                                                                          text, nullptr, nullptr, nullptr, nullptr))) {
-      return E_FAIL;
+    if (FAILED(ClassifySets(sets, &has_result_set)) || has_result_set == 0 || CountOf(sets) != 2) {
+      return watch.Answer(E_FAIL);
     }
-    ZEKIANXLightSet_var merged;
-    if (FAILED(ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, merged))) return E_FAIL;
-    const ZEKIANXComponent_var component{merged};
-    return component ? ReplaceElements(*sets, component) : E_FAIL;
+    const Merged merged = MergeOf(*sets);
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    return merged.set && merged.before ? ReplaceElements(*sets, merged.set, merged.before) : E_FAIL;
   }
 
   HRESULT ClassifySets(ZEKIANXList* sets, ZEKBoolean* has_result_set) override {

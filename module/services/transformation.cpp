@@ -8,6 +8,7 @@
 #include "module/structure/set_queries.h"
 #include "module/structure/triple.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/allocator.h"
 #include "platform/visu/rep.h"
 
 ZEK_ASSERTIONS_OF(ZEKNOLResultSetServices)
@@ -54,13 +55,10 @@ class Mover {
     return Move<ZEKMathPoint>(capture, &Capture::GetInternalCameraTarget, &Capture::SetInternalCameraTarget);
   }
 
-  /// Applies `move` to each object that a query lists for the set.
+  /// Applies `move` to each object of a list.
   template <class List>
-  HRESULT MoveAll(IUnknown* set, HRESULT (*query)(IUnknown*, List**, GivenList), HRESULT (Mover::*move)(IUnknown*)) {
-    Var<List> objects;
-    ZEK_REQUIRE_SUCCESS(query(set, objects.Out(), GivenList::Keep));
+  void MoveAll(const Var<List>& objects, HRESULT (Mover::*move)(IUnknown*)) {
     for (const auto& object : ItemsOf(objects)) ZEK_CHECK_SUCCESS((this->*move)(object));
-    return S_OK;
   }
 
  private:
@@ -83,9 +81,23 @@ HRESULT TransformLightSet(const ZEKBaseUnknown_var& set, const ZEKMathTransforma
   ZEK_REQUIRE_HANDLE(set);
   // It would leave in every object numbers that no document can hold.
   if (!AreFinite(transformation.GetCoef())) return E_INVALIDARG;
+  // Every list is had before anything moves, so that a set is moved whole or, when memory runs out, not at all.
+  const ZEKAllocationWatch watch;
+  ZEKIANXViewList_var views;
+  ZEKIANXList_var components;
+  ZEKIANXGeometryList_var geometries;
+  ZEKINOLCaptureList_var captures;
+  const bool listed = SUCCEEDED(GetSetViews(set, views.Out(), GivenList::Keep)) &&
+                      SUCCEEDED(GetSetComponents(set, components.Out(), GivenList::Keep)) &&
+                      SUCCEEDED(GetSetGeometries(set, geometries.Out(), GivenList::Keep)) &&
+                      SUCCEEDED(GetSetCaptures(set, captures.Out(), GivenList::Keep));
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  ZEK_REQUIRE(listed);
+
   Mover mover(transformation);
-  ZEK_RETURN_IF_FAILED(mover.MoveAll(set, GetSetViews, &Mover::MoveView));
-  ZEK_RETURN_IF_FAILED(mover.MoveAll(set, GetSetComponents, &Mover::MoveRep));
-  ZEK_RETURN_IF_FAILED(mover.MoveAll(set, GetSetGeometries, &Mover::MoveRep));
-  return mover.MoveAll(set, GetSetCaptures, &Mover::MoveCapture);
+  mover.MoveAll(views, &Mover::MoveView);
+  mover.MoveAll(components, &Mover::MoveRep);
+  mover.MoveAll(geometries, &Mover::MoveRep);
+  mover.MoveAll(captures, &Mover::MoveCapture);
+  return S_OK;
 }

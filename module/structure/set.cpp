@@ -27,14 +27,15 @@ class ZEKEANXSetLight : public DataExtension<> {
   }
 
   HRESULT GetExtractionViews(ZEKIANXViewList** list) {
+    if (list == nullptr) return E_FAIL;
+    const ZEKAllocationWatch watch;
     ZEKIANXViewList_var views;
-    if (list == nullptr || FAILED(GetSetViews(this, views.Out(), GivenList::Refuse))) return E_FAIL;
-    if (!OpenList(list, GivenList::Keep)) return E_FAIL;
-    ListFiller filler(*list, Insert::AtEnd);
+    if (const HRESULT listed = GetSetViews(this, views.Out(), GivenList::Refuse); FAILED(listed)) return listed;
+    ListElements<ZEKIANXViewList> extraction_views;
     for (const auto& view : ItemsOf(views)) {
-      if (Answers<ZEKIANXExtractionView>(view)) filler.Add(view);
+      if (Answers<ZEKIANXExtractionView>(view)) extraction_views.push_back(view);
     }
-    return S_OK;
+    return GiveElements(list, extraction_views, Insert::AtEnd, watch);
   }
 
   HRESULT GetProduct(IUnknown** product) {
@@ -136,7 +137,7 @@ struct AnnotationSet : SetTie<ZEKIANXSet> {
   HRESULT SetCurrentView(IUnknown* view) override { return Target().SetCurrentView(view); }
   HRESULT GetCaptures(ZEKIANXCaptureList** list) override {
     ZEKINOLCaptureList_var captures;
-    if (FAILED(GetSetCaptures(this, captures.Out(), GivenList::Refuse))) return E_FAIL;
+    if (const HRESULT listed = GetSetCaptures(this, captures.Out(), GivenList::Refuse); FAILED(listed)) return listed;
     return GiveInterface(captures, list);
   }
 };

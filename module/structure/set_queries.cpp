@@ -1,5 +1,8 @@
 #include "module/structure/set_queries.h"
 
+#include <utility>
+#include <vector>
+
 #include "module/structure/forward.h"
 
 ZEK_ASSERTIONS_OF(ZEKEANXSetLight)
@@ -8,16 +11,31 @@ namespace {
 
 using CollectionGetter = HRESULT (ZEKIANXLightSet::*)(const ZEKLightCollection**);
 
+/// Adds those objects of a collection that answer the element interface.
 template <class List>
-void InsertAtFront(List* list, const ZEKLightCollection* collection) {
-  if (collection != nullptr) ListFiller(list, Insert::AtFront).AddAll(*collection);
+void Gather(ListElements<List>& elements, const ZEKLightCollection* collection) {
+  if (collection == nullptr) return;
+  for (ZEKBaseUnknown* object : *collection) {
+    if (Var<typename List::ElementType> element{object}) elements.push_back(std::move(element));
+  }
+}
+
+/// Whether the query may fill the output; a list that the output holds and must not is released.
+template <class List>
+bool CanFill(IUnknown* set, List** list, GivenList given) {
+  if (set == nullptr || list == nullptr) return false;
+  if (*list == nullptr || given == GivenList::Keep) return true;
+  DropList(list);
+  return false;
 }
 
 template <class List>
 HRESULT GetCollection(IUnknown* set, CollectionGetter get, List** list, GivenList given) {
-  if (set == nullptr || !OpenList(list, given)) return E_FAIL;
-  InsertAtFront(*list, CollectionOf(set, get));
-  return S_OK;
+  if (!CanFill(set, list, given)) return E_FAIL;
+  const ZEKAllocationWatch watch;
+  ListElements<List> elements;
+  Gather<List>(elements, CollectionOf(set, get));
+  return GiveElements(list, elements, Insert::AtFront, watch);
 }
 
 HRESULT GetText(IUnknown* set, HRESULT (ZEKIANXLightSet::*get)(wchar_t**), wchar_t** text) {
@@ -27,14 +45,17 @@ HRESULT GetText(IUnknown* set, HRESULT (ZEKIANXLightSet::*get)(wchar_t**), wchar
 }  // namespace
 
 HRESULT GetSetComponents(IUnknown* set, ZEKIANXList** list, GivenList given) {
-  if (set == nullptr || !OpenList(list, given)) return E_FAIL;
+  if (!CanFill(set, list, given)) return E_FAIL;
+  const ZEKAllocationWatch watch;
+  ListElements<ZEKIANXList> elements;
   const ZEKIANXLightSet_var light_set{set};
-  const ZEKLightCollection* annotations = light_set ? light_set->GetANXList() : nullptr;
-  if (annotations == nullptr) return S_OK;
-  InsertAtFront(*list, annotations);
-  InsertAtFront(*list, CollectionOf(set, &ZEKIANXLightSet::GetRefFrameList));
-  InsertAtFront(*list, CollectionOf(set, &ZEKIANXLightSet::GetAttributeList));
-  return S_OK;
+  // A set that hands out no annotations lists nothing else either.
+  if (const ZEKLightCollection* annotations = light_set ? light_set->GetANXList() : nullptr) {
+    Gather<ZEKIANXList>(elements, CollectionOf(set, &ZEKIANXLightSet::GetAttributeList));
+    Gather<ZEKIANXList>(elements, CollectionOf(set, &ZEKIANXLightSet::GetRefFrameList));
+    Gather<ZEKIANXList>(elements, annotations);
+  }
+  return GiveElements(list, elements, Insert::AtFront, watch);
 }
 
 HRESULT GetSetGeometries(IUnknown* set, ZEKIANXGeometryList** list, GivenList given) {
@@ -59,29 +80,35 @@ HRESULT GetSetCaptures(IUnknown* set, ZEKINOLCaptureList** list, GivenList given
 
 HRESULT SplitSetComponents(IUnknown* set, ZEKIANXList** answering, const IID& iid, ZEKIANXList** others) {
   if (set == nullptr || answering == nullptr || others == nullptr) return E_FAIL;
-  // A failure takes back the lists that this call made, and leaves the caller's own as they were.
-  const ListOutput first = EnsureList(answering);
-  if (first == ListOutput::Failed) return E_FAIL;
-  ListOutput second = ListOutput::Failed;
-  const auto fail = [&] {
-    if (first == ListOutput::Created) DropList(answering);
-    if (second == ListOutput::Created) DropList(others);
-    return E_FAIL;
-  };
-  second = EnsureList(others);
-  if (second == ListOutput::Failed) return fail();
-
+  // Both parts are made apart from the caller's lists, which change only once nothing can fail any more.
+  const ZEKAllocationWatch watch;
   ZEKIANXList_var input = NewList(*answering);
+  if (input && CountOf(input) == 0) GetSetComponents(set, input.InOut(), GivenList::Keep);
   ZEKIANXList_var matching = NewList<ZEKIANXList>();
-  if (!input || !matching) return fail();
-  if (CountOf(input) == 0) GetSetComponents(set, input.InOut(), GivenList::Keep);
-  DropList(answering);
-  *answering = matching.Detach();
-
+  ZEKIANXList_var made_others = *others == nullptr ? NewList<ZEKIANXList>() : nullptr;
+  struct Placed {
+    unsigned int rank;
+    Ref<ZEKIANXComponent> component;
+  };
+  std::vector<Placed> rest;
   unsigned int rank = 0;
   for (const auto& component : ItemsOf(input)) {
-    if (component) (Answers(component, iid) ? *answering : *others)->Add(rank++, component);
+    if (!component) continue;
+    if (Answers(component, iid)) {
+      if (matching) matching->Add(rank, component);
+    } else {
+      rest.push_back({rank, component});
+    }
+    ++rank;
   }
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  if (!input || !matching || (*others == nullptr && !made_others)) return E_FAIL;
+
+  ZEKIANXList* rest_list = made_others ? made_others.Get() : *others;
+  for (const Placed& placed : rest) rest_list->Add(placed.rank, placed.component);
+  if (made_others) *others = made_others.Detach();
+  DropList(answering);
+  *answering = matching.Detach();
   return S_OK;
 }
 

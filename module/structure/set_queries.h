@@ -1,10 +1,13 @@
 // The queries on a light set, shared by the set extension and the result-set services.
 //
 // A list query answers E_FAIL for a null set or output. An object that is no light set adds nothing, and that is no
-// failure.
+// failure. A query during which memory ran out answers E_OUTOFMEMORY, and leaves the output as it was.
 #pragma once
 
+#include <vector>
+
 #include "module/annotation/light_access.h"
+#include "platform/object/allocator.h"
 
 /// What a query does with a list that its output already holds.
 enum class GivenList {
@@ -22,6 +25,23 @@ bool OpenList(List** list, GivenList given) {
   if (output == ListOutput::Created || given == GivenList::Keep) return true;
   DropList(list);
   return false;
+}
+
+/// What a query gathers for a list output before it hands anything out.
+template <class List>
+using ListElements = std::vector<Var<typename List::ElementType>>;
+
+/// Hands the elements out: in a new list when the output holds none, else into the caller's list. Nothing is handed
+/// out when an allocation failed since the watch began, since the elements would then be fewer than the set's.
+template <class List>
+HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {
+  Var<List> made;
+  if (*list == nullptr) made = NewList<List>();
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  if (!made && *list == nullptr) return E_FAIL;
+  ListFiller(made ? made.Get() : *list, where).AddAll(elements);
+  if (made) *list = made.Detach();
+  return S_OK;
 }
 
 /// The technological attributes, then the reference frames, then the annotations.

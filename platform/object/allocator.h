@@ -2,12 +2,22 @@
 //
 //   Binding* binding = ZEKAllocate<Binding>(ZEKAllocationKind::Binding, object);
 //   if (binding == nullptr) return nullptr;
+//
+// Code that meets a null often carries on with less, as it does for an object that answers nothing. A public call
+// learns the truth from a watch that it opens on entry:
+//
+//   const ZEKAllocationWatch watch;
+//   ... the work, into locals ...
+//   if (watch.Failed()) return E_OUTOFMEMORY;
+//   ... the outputs ...
 #pragma once
 
+#include <cstdint>
 #include <new>
 #include <utility>
 
 #include "platform/foundation/export.h"
+#include "platform/foundation/result.h"
 
 /// What the object modeler allocates. A host's allocator fails when memory runs out; here a test can make the
 /// allocations of one kind fail instead.
@@ -16,16 +26,41 @@ enum class ZEKAllocationKind { Component, Binding, Extension, List, kCount };
 /// Whether allocations of the kind fail at present.
 ZEK_PLATFORM_API bool ZEKAllocationRefused(ZEKAllocationKind kind);
 
-/// A new object, or null when the allocation or its construction runs out of memory.
+/// Notes that an allocation failed on this thread. The allocator notes its own failures; code that allocates
+/// otherwise and carries on without the object notes them here.
+ZEK_PLATFORM_API void ZEKNoteAllocationFailure() noexcept;
+
+/// How many allocations have failed on this thread so far.
+ZEK_PLATFORM_API std::uint64_t ZEKAllocationFailureCount() noexcept;
+
+/// A new object, or null, noted, when the allocation or its construction runs out of memory.
 template <class T, class... Arguments>
 T* ZEKAllocate(ZEKAllocationKind kind, Arguments&&... arguments) noexcept {
-  if (ZEKAllocationRefused(kind)) return nullptr;
-  try {
-    return new T(std::forward<Arguments>(arguments)...);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
+  if (!ZEKAllocationRefused(kind)) {
+    try {
+      return new T(std::forward<Arguments>(arguments)...);
+    } catch (const std::bad_alloc&) {
+    }
   }
+  ZEKNoteAllocationFailure();
+  return nullptr;
 }
+
+/// Tells whether an allocation failed on this thread since it was made, nested calls included.
+class ZEKAllocationWatch {
+ public:
+  ZEKAllocationWatch() noexcept = default;
+  ZEKAllocationWatch(const ZEKAllocationWatch&) = delete;
+  ZEKAllocationWatch& operator=(const ZEKAllocationWatch&) = delete;
+  ~ZEKAllocationWatch() = default;
+
+  bool Failed() const noexcept { return ZEKAllocationFailureCount() != start_; }
+  /// E_OUTOFMEMORY when an allocation failed, whatever the work answered; else its answer.
+  HRESULT Answer(HRESULT result) const noexcept { return Failed() ? E_OUTOFMEMORY : result; }
+
+ private:
+  std::uint64_t start_ = ZEKAllocationFailureCount();
+};
 
 /// While it lives, every allocation of the kind fails, as when memory is exhausted. Scopes may nest.
 class ZEK_PLATFORM_API ZEKAllocationFailure {

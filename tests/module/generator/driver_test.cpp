@@ -125,7 +125,7 @@ TEST(Driver, RefusesAMergeWhenTheListOfSetsCannotBeMade) {
   ZEKUnicodeString text = u"before";
   const LogCapture log;
   const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
-  EXPECT_EQ(generator->MergeAndGenerateXmlNOLLightModel(a, a, ZEKANXXMLMode::Text, version, text), E_FAIL);
+  EXPECT_EQ(generator->MergeAndGenerateXmlNOLLightModel(a, a, ZEKANXXMLMode::Text, version, text), E_OUTOFMEMORY);
   EXPECT_EQ(log.Count("ANX Abend"), 1);
   EXPECT_EQ(text, u"before");
 }

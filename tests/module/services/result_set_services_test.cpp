@@ -227,7 +227,7 @@ TEST_F(ResultSets, AQueryThatCannotMakeItsListFails) {
   const auto without_lists = [&]<class List>(HRESULT (ZEKINOLResultSetServices::*query)(IUnknown*, List**)) {
     Var<List> list;
     const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
-    EXPECT_EQ(((*services).*query)(result, list.Out()), E_FAIL);
+    EXPECT_EQ(((*services).*query)(result, list.Out()), E_OUTOFMEMORY);
     EXPECT_FALSE(list);
   };
   without_lists(&ZEKINOLResultSetServices::GetTTRSList);

@@ -59,7 +59,7 @@ TEST_F(LightSet, EveryListOutputFailsWhenNoListCanBeMade) {
   const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
 
   const auto expect_failed = [](auto list, auto fill) {
-    EXPECT_EQ(fill(list.Out()), E_FAIL);
+    EXPECT_EQ(fill(list.Out()), E_OUTOFMEMORY);
     EXPECT_FALSE(list);
   };
   expect_failed(Var<ZEKIANXList>(), [&](ZEKIANXList** list) { return set->GetComponents(list, 0); });
@@ -76,7 +76,7 @@ TEST_F(LightSet, EveryListOutputFailsWhenNoListCanBeMade) {
   // The TTRS need no list of their own; the section views do.
   EXPECT_EQ(set->GetTTRSList(ttrs.InOut()), S_OK);
   EXPECT_THAT(NamesIn(ttrs), ElementsAre("TTRS.1", "TTRS.2", "TTRS.1"));
-  EXPECT_EQ(set->GetExtractionViews(views.InOut()), E_FAIL);
+  EXPECT_EQ(set->GetExtractionViews(views.InOut()), E_OUTOFMEMORY);
   EXPECT_THAT(NamesIn(views), ElementsAre("ANXView.1"));
 
   // A split that fails leaves the caller's lists as they were, and keeps none that it made.
@@ -89,7 +89,8 @@ TEST_F(LightSet, EveryListOutputFailsWhenNoListCanBeMade) {
       {first, second, {"ANX.1"}, {"ANX.2"}},
   };
   for (auto [answering, others, answering_after, others_after] : splits) {
-    EXPECT_EQ(set->SplitComponentsByInterface(answering.InOut(), ZEKIANXDatumSimple::kIID, others.InOut()), E_FAIL);
+    EXPECT_EQ(set->SplitComponentsByInterface(answering.InOut(), ZEKIANXDatumSimple::kIID, others.InOut()),
+              E_OUTOFMEMORY);
     EXPECT_EQ(NamesIn(answering), answering_after);
     EXPECT_EQ(NamesIn(others), others_after);
     EXPECT_EQ(static_cast<bool>(answering), !answering_after.empty());
