@@ -90,8 +90,9 @@ struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
   HRESULT GetText(wchar_t** text) override {
     const AttributeString attributes(this);
     if (text == nullptr || !attributes) return E_FAIL;
-    // The factory and `SetText` store a text as it is, without the mark that the generator puts in front of it.
-    const std::u16string_view found = attributes.HiddenText().value_or(attributes.Text().View());
+    // The factory and `SetText` store a text as it is, without the mark that the generator puts in front of it. An
+    // item mark ends it all the same, as it does behind the mark, so that the text reads alike once written out.
+    const std::u16string_view found = attributes.HiddenText().value_or(attributes.body);
     return found.empty() ? S_OK : GiveText(found, text);
   }
   HRESULT SetText(const wchar_t* text) override { return Forward(this, &Capture::SetAttributes, text); }

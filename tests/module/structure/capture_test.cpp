@@ -128,10 +128,12 @@ TEST(Capture, KeepsTheValuesThatItIsGiven) {
   EXPECT_EQ(std::tuple(mode, integer, int{flag}), std::tuple(12, 2, 1));
 }
 
-TEST(Capture, ItsTextIsWhatFollowsTheMarkOrElseTheWholeString) {
+TEST(Capture, ItsTextIsWhatFollowsTheMarkOrElseWhatPrecedesTheFirstItem) {
   for (const auto& [att, expected] : {std::pair{"head#x&$)word#x&http://a", "word"},
                                       {"#x&$)to the end:1:", "to the end:1:"},
                                       {"no mark", "no mark"},
+                                      {"no mark#x&http://a", "no mark"},
+                                      {"#x#x&", "#x"},
                                       {"#x&$)#x&http://a", "(unwritten)"},
                                       {"", "(unwritten)"}}) {
     EXPECT_EQ(TextOf(Capture("", "", att).application), expected) << att;
