@@ -183,8 +183,8 @@ std::vector<std::string> UrlsOf(ZEKXmlElement object) {
   return urls;
 }
 
-/// A NOA's trailing text is its last item, opened by ";". One without gains an empty one, which follows the item
-/// that stands for the URLs when there is none before.
+/// A NOA's trailing text is its last item, opened by ";". One without gains an empty one at the end, and a string
+/// without items gains the lone one of its URLs before it.
 std::string WithNoaTrailer(std::string att) {
   const std::size_t last = att.rfind(kItemMark);
   if (last != kNowhere && att.compare(last + kItemMark.size(), 1, ";") == 0) return att;
