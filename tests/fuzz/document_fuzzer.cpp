@@ -1,4 +1,6 @@
-// The input is a light document. Its set is asked everything, handed to the services, and written out again.
+// The input is a light document. Its set is asked everything, handed to the services, and written out again. Read and
+// written as a host stores it, it changes no more from the second writing on, and holds only finite numbers.
+#include <cstdio>
 #include <cstdlib>
 
 #include "interfaces/datum.h"
@@ -17,6 +19,7 @@
 #include "tests/fuzz/harness.h"
 #include "tests/support/answers.h"
 #include "tests/support/assembly.h"
+#include "tests/support/rewrite.h"
 
 namespace {
 
@@ -99,11 +102,45 @@ void Serve(const ZEKIANXLightSet_var& set, const ZEKUnicodeString& text, const H
   services->MergeSets(ListOf<ZEKIANXList>({set, result_set}));
 }
 
+/// A host's road: a new light set filled from the stored text.
+ZEKIANXLightSet_var Stored(const ZEKUnicodeString& text) {
+  const ZEKIANXLightSet_var set = NewLightSet();
+  const HRESULT read = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices")
+                           ->CreateLightSetFromStream(text, nullptr, set);
+  return SUCCEEDED(read) ? set : ZEKIANXLightSet_var();
+}
+
+void ExpectFinite(const ZEKUnicodeString& document) {
+  const std::vector<std::string> numbers = NonFiniteNumbers(document);
+  for (const std::string& number : numbers) std::fprintf(stderr, "Not finite: %s\n", number.c_str());
+  Expect(numbers.empty(), "every written number is finite");
+}
+
+/// The second document is the one of the set that the input gives, the third the one of the set that the second gives.
+void ExpectStableFromTheSecondWriting(const ZEKUnicodeString& text) {
+  const ZEKIANXLightSet_var first = Stored(text);
+  if (!first) return;
+  const std::optional<ZEKUnicodeString> second = Written(first);
+  if (!second) return;
+  const ZEKIANXLightSet_var again = Stored(*second);
+  Expect(static_cast<bool>(again), "a document that was written can be read");
+  const std::optional<ZEKUnicodeString> third = Written(again);
+  Expect(third.has_value(), "a set read from a written document can be written");
+
+  const std::string difference = FirstDifference(second->ToUtf8(), third->ToUtf8());
+  if (!difference.empty()) std::fprintf(stderr, "The third document differs %s\n", difference.c_str());
+  Expect(difference.empty(), "from the second writing on, a document does not change");
+  ExpectFinite(*second);
+  ExpectFinite(*third);
+}
+
 }  // namespace
 
 void Fuzz(std::string_view input) {
   setenv("ZEK_NOL_LIGHT_REP_POSITION", "1", 0);
   const ZEKUnicodeString text(input);
+  ExpectStableFromTheSecondWriting(text);
+
   const Host host;
   ZEKIANXLightSet_var set;
   if (FAILED(ZEKANXLightParserUtil().GenerateLightModelFromBase(text, host.car_shape->GetImpl(), set))) return;

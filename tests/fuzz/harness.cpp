@@ -34,7 +34,8 @@ void AskEverything(const ZEKIANXLightSet_var& set) {
   for (ZEKBaseUnknown* fake : *fakes) Describe(fake);
 }
 
-ZEKIANXLightSet_var Rewrite(const ZEKIANXLightSet_var& set, ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context) {
+std::optional<ZEKUnicodeString> Written(const ZEKIANXLightSet_var& set, ZEKBoolean* links_as_xml_ids,
+                                        ZEKBaseUnknown* context) {
   ZEKBaseUnknown_var attributes;
   set->GetTechnoAttributes(attributes);
   int version = 0;
@@ -43,9 +44,14 @@ ZEKIANXLightSet_var Rewrite(const ZEKIANXLightSet_var& set, ZEKBoolean* links_as
       CreateComponent<ZEKINOLLightServices>("ZEKANXLightServicesBase")
           ->GenerateXmlNOLLightModel(ListOf<ZEKIANXList>({set}), ZEKANXXMLMode::Text, version, text, nullptr, nullptr,
                                      nullptr, nullptr, links_as_xml_ids, context, attributes);
+  if (written != S_OK) return std::nullopt;
+  return text;
+}
+
+ZEKIANXLightSet_var Rewrite(const ZEKIANXLightSet_var& set, ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context) {
   ZEKIANXLightSet_var again;
-  if (written == S_OK) {
-    Expect(ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, again) == S_OK,
+  if (const auto text = Written(set, links_as_xml_ids, context)) {
+    Expect(ZEKANXLightParserUtil().GenerateLightModelFromBase(*text, nullptr, again) == S_OK,
            "a document that was written can be read");
   }
   return again;

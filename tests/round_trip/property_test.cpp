@@ -190,12 +190,16 @@ TEST(RandomSets, LoseNothingOnTheRoundTrip) {
   ASSERT_LE(first, last);
   for (unsigned int seed = first; seed <= last && !HasFailure(); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const ZEKBaseUnknown_var exact_set = exact::Build(RandomSet(seed));
-    ASSERT_TRUE(exact_set);
-    AnswersOfSet expected = AskEverything(exact_set);
+    const exact::Set drawn = RandomSet(seed);
+    const ZEKBaseUnknown_var exact_set = exact::Build(drawn);
+    const ZEKBaseUnknown_var kept_set = exact::Build(AsItsLightModelKeepsIt(drawn));
+    ASSERT_TRUE(exact_set && kept_set);
+    const ZEKUnicodeString first_document = Generate(exact_set);
+    ASSERT_EQ(FirstDifference(first_document.ToUtf8(), Generate(kept_set).ToUtf8()), "")
+        << "the set as the light model keeps it writes another document";
+    AnswersOfSet expected = AskEverything(kept_set);
     for (auto& [object, answers] : expected) answers = ExpectedOfLight(std::move(answers));
 
-    const ZEKUnicodeString first_document = Generate(exact_set);
     const ZEKIANXLightSet_var light_set = Rebuild(first_document);
     AnswersOfSet light = AskEverything(light_set);
     ExpectAnswers(expected, light, MatchFor);
@@ -208,11 +212,7 @@ TEST(RandomSets, LoseNothingOnTheRoundTrip) {
     ExpectAnswers(light, AskEverything(second_set),
                   [](const std::string&, const std::string&) { return Match::Exactly; });
 
-    const std::string second = second_document.ToUtf8();
-    const std::string third = Generate(second_set).ToUtf8();
-    const std::size_t same = std::ranges::mismatch(second, third).in1 - second.begin();
-    const std::size_t from = same - std::min<std::size_t>(same, 100);
-    EXPECT_EQ(second.substr(from, 200), third.substr(from, 200));
+    EXPECT_EQ(FirstDifference(second_document.ToUtf8(), Generate(second_set).ToUtf8()), "");
   }
 }
 

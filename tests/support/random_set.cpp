@@ -28,6 +28,13 @@ bool IsDimension(TypeCode::Value type) {
          type == TypeCode::kOrientedLinearDimension || type == TypeCode::kOrientedAngularDimension;
 }
 
+/// What the attribute string tells its fields apart by, and what looks like a pattern count or an index trailer.
+constexpr std::initializer_list<const char*> kSeparators = {"#x&", "#x&$)", "^", ";", ":12:", "!4", "#", "@#"};
+/// Those that open the items of the string's tail.
+constexpr std::initializer_list<const char*> kItemMarks = {"#x&", "#x&$)"};
+constexpr std::initializer_list<const char*> kItemMark = {"#x&"};
+constexpr std::initializer_list<const char*> kNone = {};
+
 /// Random values. Braces evaluate from left to right, so the order of the draws is the order of the source.
 class Dice {
  public:
@@ -90,20 +97,39 @@ class Dice {
     static constexpr const char* kPieces[] = {"A", "H7", "Ra 1,6", "⌀12", "µm", "±0.1", "公差", "<b>", "&", "\"'", "é"};
     return Join(kPieces);
   }
-  /// The same, with those separators that the field at hand can hold.
-  Text WordWith(std::initializer_list<const char*> separators) {
+  /// The same, seldom with one of the separators that the field at hand can hold: those of `anywhere` at its start,
+  /// between two words or at its end, those of `inside` only between two words.
+  Text WordWith(std::initializer_list<const char*> anywhere, std::initializer_list<const char*> inside = {}) {
     Text text = Word();
-    if (Seldom()) text += OneOf(separators);
-    return Flag() ? text + Word() : text;
+    if (!Seldom()) return Flag() ? text + Word() : text;
+    const std::size_t pick = Below(anywhere.size() + inside.size());
+    const bool only_inside = pick >= anywhere.size();
+    const Text separator = only_inside ? std::data(inside)[pick - anywhere.size()] : std::data(anywhere)[pick];
+    switch (only_inside ? 1 : Below(3)) {
+      case 0:
+        return separator + text;
+      case 1:
+        return text + separator + Word();
+      default:
+        return text + separator;
+    }
   }
-  Text Prose() {
-    static constexpr const char* kPieces[] = {"Deburr", " all ", "⌀12", "公差", "<&>", "]]>", "\"'", "a;b",
-                                              "!",      "^",     "#",   "@#",   "a:",  ":3",  "\t",  "x\ny"};
-    return Join(kPieces);
+  /// For a text outside the attribute string, which holds any of them.
+  Text AnyWord() { return WordWith(kSeparators); }
+
+  /// With one of `marks` seldom, and a text after it.
+  Text Prose(std::initializer_list<const char*> marks = {}) {
+    static constexpr const char* kPieces[] = {"Deburr", " all ", "⌀12", "公差", "<&>", "]]>", "\"'",  "a;b", ";",   "!",
+                                              "!4",     "^",     "#",   "@#",   "a:",  ":3",  ":12:", "\t",  "x\ny"};
+    Text text = Join(kPieces);
+    return marks.size() != 0 && Seldom() ? text + OneOf(marks) + Join(kPieces) : text;
   }
-  Text Url() {
-    static constexpr const char* kPieces[] = {"/a", ";v=1", "!b", ":8080", "^c", "#top", "?x=1&y=2", "/größe", ":d"};
-    return "http://host" + Join(kPieces);
+  /// The same.
+  Text Url(std::initializer_list<const char*> marks = {}) {
+    static constexpr const char* kPieces[] = {"/a", ";v=1", "!b",       "!4",     ":8080", ":12:/",
+                                              "^c", "#top", "?x=1&y=2", "/größe", ":d",    "@#"};
+    Text url = "http://host" + Join(kPieces);
+    return marks.size() != 0 && Seldom() ? url + OneOf(marks) + Join(kPieces) : url;
   }
 
  private:
@@ -153,7 +179,7 @@ class Describer : Dice {
   Links Name(std::vector<Object>& objects, const char* kind, int count) {
     Links names;
     for (int number = 1; number <= count; ++number) {
-      names.emplace_back(objects.emplace_back().name = Word() + Text(kind + ("." + std::to_string(number))));
+      names.emplace_back(objects.emplace_back().name = AnyWord() + Text(kind + ("." + std::to_string(number))));
     }
     return names;
   }
@@ -208,10 +234,11 @@ class Describer : Dice {
   exact::Image Image() { return Several(0, 40, DRAW(static_cast<unsigned char>(Below(256)))); }
   exact::Path Path() { return {1, Between(1, 9), Between(1, 100'000)}; }
 
-  exact::Web Web() {
+  /// A note's URLs follow its own, which leaves them no item mark.
+  exact::Web Web(bool of_note = false) {
     return {.hidden_text = Seldom() ? Prose() : Text(),
-            .urls = Several(0, 2, DRAW(Url())),
-            .hyperlinks = Several(0, Seldom() ? 2 : 0, DRAW(exact::Hyperlink{Prose(), Url()}))};
+            .urls = Several(0, 2, DRAW(Url(of_note ? kNone : kItemMark))),
+            .hyperlinks = Several(0, Seldom() ? 2 : 0, DRAW(exact::Hyperlink{Prose(kItemMarks), Url(kItemMarks)}))};
   }
 
   // ---- Annotations
@@ -219,7 +246,7 @@ class Describer : Dice {
   void Describe(exact::Annotation& annotation) {
     const TypeCode::Value type = annotation.type;
     annotation.ttrs = type == TypeCode::kRestrictedArea ? SomeOf(ttrs_, 2, 2) : SomeOf(ttrs_, 3);
-    annotation.web = Web();
+    annotation.web = Web(type == TypeCode::kFlagNote || type == TypeCode::kNoa);
     annotation.status = Seldom() ? 0 : 1;
     if (type == TypeCode::kReferenceFrame) {
       annotation.web.urls.clear();
@@ -229,7 +256,7 @@ class Describer : Dice {
     DescribeValues(annotation);
     annotation.rep = Drawing();
     if (Seldom()) annotation.consumable = Flag();
-    if (Seldom()) annotation.failures = Several(1, 2, DRAW(exact::Failure{Prose(), Between(0, 2)}));
+    if (Seldom()) annotation.failures = Several(1, 2, DRAW(exact::Failure{Prose(kItemMarks), Between(0, 2)}));
     if (Flag()) annotation.display = {.blanking_mode = Between(0, 2), .parallel_on_screen = Flag(), .zoomable = Flag()};
     if (Seldom()) annotation.display.alternative_text_rep = Drawing();
     if (Seldom()) annotation.display.rep_2d = Drawing2D();
@@ -250,11 +277,8 @@ class Describer : Dice {
     if (type == TypeCode::kDatumSimple) annotation.values = Datum();
     if (type == TypeCode::kDatumTarget) annotation.values = Target();
     if (type == TypeCode::kText || type == TypeCode::kFlagNote || type == TypeCode::kNoa)
-      annotation.values = Note(type);
-    if (type == TypeCode::kRoughness)
-      annotation.values =
-          exact::Roughness{Between(0, 9), Between(0, 9),
-                           Several(0, 9, DRAW(Maybe(DRAW(Seldom() ? Text() : WordWith({"!2", "^", "#", ":3:"})))))};
+      annotation.values = Note(type, annotation.web.hidden_text.IsEmpty());
+    if (type == TypeCode::kRoughness) annotation.values = Roughness();
   }
 
   exact::Tolerance Tolerance(TypeCode::Value type) {
@@ -287,10 +311,10 @@ class Describer : Dice {
     exact::Dimension dimension{.lower = AnyNumber(),
                                .upper = AnyNumber(),
                                .nominal = AnyNumber(),
-                               .limits_text = Flag() ? WordWith({"^", "#10", "!x", ":"}) : Text(),
+                               .limits_text = Flag() ? WordWith({"^", "@#", "!x", ":"}, {"#", ":12:", "!4"}) : Text(),
                                .subtype = Between(1, 2)};
     if (Flag()) {
-      dimension.standard = WordWith({"^", ":2010"});
+      dimension.standard = WordWith({"^", ":2010"}, {":12:", "!4"});
       dimension.general_value = Seldom() ? Text() : Word();
     }
     return dimension;
@@ -318,7 +342,7 @@ class Describer : Dice {
   }
 
   exact::Datum Datum() {
-    exact::Datum datum{.label = Seldom() ? Text() : WordWith({"^", "!2", "#", ":"}),
+    exact::Datum datum{.label = Seldom() ? Text() : WordWith({"^", "!4", "#", "@#", ":"}, {":12:"}),
                        .datum_type = Between(0, 3),
                        .thread = Between(0, 3),
                        .contact = Flag(),
@@ -332,7 +356,7 @@ class Describer : Dice {
   }
 
   exact::Target Target() {
-    exact::Target target{.label = Seldom() ? Text() : WordWith({"!2", "#", ":"}),
+    exact::Target target{.label = Seldom() ? Text() : WordWith({"!4", "#", "@#", ":"}, {":12:"}),
                          .datum = Seldom() ? Link() : OneOf(Annotations(TypeCode::kDatumSimple)),
                          .area = static_cast<exact::Area>(Between(1, 3)),
                          .movable = Flag()};
@@ -344,12 +368,25 @@ class Describer : Dice {
 
   exact::Frame Frame() {
     exact::Frame frame{.datums = SomeOf(Annotations(TypeCode::kDatumSimple), 3), .axis_system = MaybeOneOf(ttrs_)};
-    if (Flag()) std::ranges::generate(frame.labels, DRAW(Seldom() ? Text() : WordWith({"^", "!2", "#", ":3:"})));
+    if (Flag()) std::ranges::generate(frame.labels, DRAW(Seldom() ? Text() : WordWith({"^", ":12:", "!4", "#", "@#"})));
     return frame;
   }
 
-  exact::Note Note(TypeCode::Value type) {
-    exact::Note note{.text = Seldom() ? Text() : Prose()};
+  /// Up to nine places. A ";" parts a text in two, so it stands in a few only.
+  exact::Roughness Roughness() {
+    const int places = Between(0, 9);
+    const auto text = [&]() -> Text {
+      if (Seldom()) return {};
+      if (places <= 4 && Seldom()) return Word() + ";" + Word();
+      return WordWith({"^", ":12:", "!4", "#", "@#"});
+    };
+    return {Between(0, 9), Between(0, 9), Several(places, places, DRAW(Maybe(text)))};
+  }
+
+  /// What follows an item mark in a text's text is its first URL, unless a hidden text takes its place.
+  exact::Note Note(TypeCode::Value type, bool without_hidden_text) {
+    const bool may_hold_urls = type == TypeCode::kText && without_hidden_text;
+    exact::Note note{.text = Seldom() ? Text() : Prose(may_hold_urls ? kItemMark : kNone)};
     if (type != TypeCode::kText) note.url = Maybe(DRAW(Url()));
     if (type == TypeCode::kNoa) note.trailing_text = Maybe(DRAW(Prose()));
     if (type == TypeCode::kText && Flag()) note.points_to = SomeOf(Annotations(IsTolerance), 2, 1);
@@ -450,7 +487,7 @@ class Describer : Dice {
   }
 
   void DescribeSet() {
-    set_.name = Word();
+    set_.name = AnyWord();
     set_.standard = Word();
     set_.parent_standard = Flag() ? "ISO" : "ASME";
     set_.reference_standards = Several(0, 2, DRAW(exact::ReferenceStandard{Word(), "2017", Word()}));
@@ -490,3 +527,63 @@ class Describer : Dice {
 }  // namespace
 
 exact::Set RandomSet(unsigned int seed) { return Describer(seed).Run(); }
+
+namespace {
+
+std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator) {
+  std::vector<std::u16string_view> pieces;
+  for (std::size_t end = text.find(separator); end != std::u16string_view::npos; end = text.find(separator)) {
+    pieces.push_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
+/// The URLs that a text holds between item marks.
+exact::Texts UrlsIn(std::u16string_view text) {
+  exact::Texts urls;
+  for (const std::u16string_view url : Split(text, u"#x&")) {
+    if (!url.empty()) urls.emplace_back(url);
+  }
+  return urls;
+}
+
+void SplitUrls(exact::Web& web) {
+  exact::Texts urls;
+  for (const Text& url : web.urls) {
+    for (Text& piece : UrlsIn(url.View())) urls.push_back(std::move(piece));
+  }
+  web.urls = std::move(urls);
+}
+
+}  // namespace
+
+exact::Set AsItsLightModelKeepsIt(exact::Set set) {
+  for (exact::Annotation& annotation : set.annotations) {
+    if (annotation.type != TypeCode::kFlagNote && annotation.type != TypeCode::kNoa) SplitUrls(annotation.web);
+    if (auto* note = std::get_if<exact::Note>(&annotation.values); note && annotation.type == TypeCode::kText) {
+      const std::u16string_view text = note->text.View();
+      if (const std::size_t mark = text.find(u"#x&"); mark != std::u16string_view::npos) {
+        exact::Texts urls = UrlsIn(text.substr(mark));
+        urls.insert(urls.end(), annotation.web.urls.begin(), annotation.web.urls.end());
+        annotation.web.urls = std::move(urls);
+        note->text = Text(text.substr(0, mark));
+      }
+    }
+    if (auto* roughness = std::get_if<exact::Roughness>(&annotation.values)) {
+      std::vector<std::optional<Text>> places;
+      for (const std::optional<Text>& text : roughness->texts) {
+        if (!text) places.emplace_back();
+        for (const std::u16string_view piece : text ? Split(text->View(), u";") : std::vector<std::u16string_view>()) {
+          places.emplace_back(Text(piece));
+        }
+      }
+      roughness->texts = std::move(places);
+    }
+  }
+  for (exact::Geometry& geometry : set.geometries) SplitUrls(geometry.web);
+  for (exact::View& view : set.views) SplitUrls(view.web);
+  for (exact::Capture& capture : set.captures) SplitUrls(capture.web);
+  return set;
+}

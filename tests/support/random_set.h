@@ -4,10 +4,17 @@
 #include "suite/exact/exact_model.h"
 
 /// The same seed gives the same set, with every standard library. Each type of annotation occurs at least once, and
-/// no two objects share a name. It leaves out what the light format has no place for:
-///  - control characters, and those beyond U+FFFF; "#x&" in any text; ";" in a label, a limits text, a standard or a
-///    roughness text; "^" in a target's label; "#" in a standard, or twice in a limits text; either of these ending
-///    like a pattern count ("!4"); a text that ends like an index trailer (":12:") where one can stand;
+/// no two objects share a name. Its texts hold what looks like the separators of the attribute string ("#x&", "#x&$)",
+/// "^", ";", ":12:", "!4", "#", "@#"): names, failures and hyperlink records any of them, the other texts those that
+/// their fields can hold, and a few that the format reads otherwise, as `AsItsLightModelKeepsIt` tells. It leaves out
+/// what the light format has no place for:
+///  - control characters, and those beyond U+FFFF;
+///  - "#x&" in a label, a note's text, URL or trailing text, a hidden text, a limits text, a standard, a roughness or
+///    a capture's text, but for those that `AsItsLightModelKeepsIt` knows; a URL that opens with "$)" or ";";
+///  - ";" in a label, a limits text or a standard, and in a roughness text beside more than three others; "^" in a
+///    target's label; "#" in a standard, or twice in a limits text; either of these ending like a pattern count
+///    ("!4"); a text that ends like an index trailer (":12:") where one can stand: a datum's or a target's label, a
+///    basic dimension's limits text, or a URL;
 ///  - a tolerance value or a coordinate of a view or camera within 0.00001 of 0; a pattern count of 0;
 ///  - URLs of a frame or of the set;
 ///  - a frame, composite values or individual control on a form tolerance; a shifted zone on anything but a profile,
@@ -20,3 +27,10 @@
 ///    attribute's bare paths, which become a new TTRS;
 ///  - links into other components, and the favourite context.
 exact::Set RandomSet(unsigned int seed);
+
+/// The random set as the light model keeps it, which writes the same document: the texts that hold what the format
+/// reads otherwise are given as it reads them.
+///  - A URL of an object other than a note that holds "#x&" is the URLs between the marks.
+///  - What follows "#x&" in the text of a text annotation without a hidden text is its first URLs.
+///  - A roughness text that holds ";" is the texts on either side, each in a place of its own.
+exact::Set AsItsLightModelKeepsIt(exact::Set set);

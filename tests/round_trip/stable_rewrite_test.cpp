@@ -1,0 +1,129 @@
+// From the second writing on, a document does not change: rebuilt and written once more, it comes out the same, and it
+// writes no number that is not finite. The rows are documents and sets that once broke this, and the limits of the
+// format, whose first rewrite changes a value on purpose.
+
+#include <functional>
+
+#include "interfaces/light_services.h"
+#include "suite/exact/exact_model.h"
+#include "suite/kernel/light_kernel.h"
+#include "suite/services/lists.h"
+#include "tests/support/light_model.h"
+#include "tests/support/rewrite.h"
+
+namespace {
+
+/// The light set of a document, as a host reads a stored one.
+ZEKBaseUnknown_var Read(const ZEKUnicodeString& document) {
+  ZEKBaseUnknown_var set = NewLightSet();
+  EXPECT_EQ(CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices")
+                ->CreateLightSetFromStream(document, nullptr, set),
+            S_OK);
+  return set;
+}
+
+struct Case {
+  const char* name;
+  /// The first document.
+  std::function<ZEKUnicodeString()> first;
+};
+
+/// A document of one set "S" that holds these containers, as XML.
+Case Document(const char* name, std::string containers) {
+  return {name, [containers = std::move(containers)] {
+            return ZEKUnicodeString("<Nolvane><AnnotationSet><ANXId Name=\"S\"/></AnnotationSet>" + containers +
+                                    "</Nolvane>");
+          }};
+}
+
+/// The document that the generator writes of an exact set.
+Case Exact(const char* name, std::function<exact::Set()> describe) {
+  return {name, [describe = std::move(describe)] { return Generate(exact::Build(describe())); }};
+}
+
+exact::Annotation Annotation(TypeCode::Value type, exact::Web web = {}) {
+  return {.name = "A", .type = type, .web = std::move(web)};
+}
+
+const Case kCases[] = {
+    Document("hidden text that holds an item mark",
+             R"(<RootANXs><ANX Att="t"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/><Hyperlinks>)"
+             R"(<HiddenText Text="a#x&amp;b"/></Hyperlinks></ANX></RootANXs>)"),
+    Exact("hidden text that holds an item mark, of an exact text",
+          [] {
+            exact::Annotation text = Annotation(TypeCode::kText, {.hidden_text = "a#x&b"});
+            text.values = exact::Note{.text = "t"};
+            return exact::Set{.annotations = {text}};
+          }),
+    Document("point target whose label holds three carets",
+             R"(<RootANXs><ANX Att="1^w^x^y^z"><ANXId Name="D"/><ANXLoc Type="6" Id="1"/></ANX></RootANXs>)"),
+    Exact("point target whose label holds three carets, of an exact target",
+          [] {
+            exact::Annotation target = Annotation(TypeCode::kDatumTarget);
+            target.values = exact::Target{.label = "w^x^y^z"};
+            return exact::Set{.annotations = {target}};
+          }),
+    Document("camera direction that overflows when it is normalised",
+             R"(<RootCaps><ANXCap><ANXId Name="C"/><ANXLoc Id="1"/>)"
+             R"(<Cam Angle="15" Zoom="1" Type="0" Nature="RealCamera"><Po>0 0 10</Po><Di>0 0 -1e308</Di>)"
+             R"(<Ze>0 1 0</Ze><Ta>0 0 0</Ta></Cam></ANXCap></RootCaps>)"),
+    Exact("camera direction that overflows, and an infinite zenith, of an exact capture",
+          [] {
+            return exact::Set{
+                .captures = {{.name = "C",
+                              .camera = exact::Camera{.direction = {0, 0, -1e200},
+                                                      .zenith = {0, std::numeric_limits<double>::infinity(), 0}}}}};
+          }),
+    Document("geometry code with a basic dimension and a URL",
+             R"(<RootANXs><ANX Att=" #x&amp;http://u"><ANXId Name="G"/><ANXLoc Type="55" Id="1"/>)"
+             R"(<BasicDimANX>2</BasicDimANX></ANX><ANX Att="0^0^0^0^1;1;1:1:"><ANXId Name="B"/>)"
+             R"(<ANXLoc Type="16" Id="2"/><BasicDimANX>1</BasicDimANX></ANX></RootANXs>)"),
+    Exact("geometry code with a basic dimension and a URL, of an exact set",
+          [] {
+            exact::Annotation geometry = Annotation(TypeCode::kExtendedCylinder, {.urls = {"http://u"}});
+            exact::Annotation basic = {
+                .name = "B", .type = TypeCode::kBasicDim, .values = exact::Dimension{.refers_to = {"A"}}};
+            return exact::Set{.annotations = {geometry, basic}};
+          }),
+
+    // What the format cannot hold changes with the first rewrite, and only then.
+    Exact("NOA whose own URL opens like a trailing text",
+          [] {
+            exact::Annotation noa = Annotation(TypeCode::kNoa);
+            noa.values = exact::Note{.text = "n", .url = ";own"};
+            return exact::Set{.annotations = {noa}};
+          }),
+    Exact("flag note whose URL opens like a trailing text",
+          [] {
+            exact::Annotation note = Annotation(TypeCode::kFlagNote);
+            note.values = exact::Note{.text = "n", .url = ";own"};
+            return exact::Set{.annotations = {note}};
+          }),
+    Exact("URL that opens like a hidden text, of an object without one",
+          [] {
+            exact::Annotation text = Annotation(TypeCode::kText, {.urls = {"$)u"}});
+            text.values = exact::Note{.text = "t"};
+            return exact::Set{.annotations = {text}};
+          }),
+    Exact("circle target whose label holds a caret",
+          [] {
+            exact::Annotation target = Annotation(TypeCode::kDatumTarget);
+            target.values = exact::Target{.label = "a^b", .area = exact::Area::Circle, .size = 2};
+            return exact::Set{.annotations = {target}};
+          }),
+};
+
+TEST(Rewrites, DoNotChangeADocumentFromTheSecondOn) {
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    const LogCapture reports;
+    const ZEKUnicodeString first = row.first();
+    const ZEKUnicodeString second = Generate(Read(first));
+    const ZEKUnicodeString third = Generate(Read(second));
+    EXPECT_EQ(FirstDifference(second.ToUtf8(), third.ToUtf8()), "");
+    EXPECT_THAT(NonFiniteNumbers(second), testing::IsEmpty());
+    EXPECT_THAT(NonFiniteNumbers(third), testing::IsEmpty());
+  }
+}
+
+}  // namespace
