@@ -194,8 +194,8 @@ TEST(RandomSets, LoseNothingOnTheRoundTrip) {
     const ZEKBaseUnknown_var exact_set = exact::Build(drawn);
     const ZEKBaseUnknown_var kept_set = exact::Build(AsItsLightModelKeepsIt(drawn));
     ASSERT_TRUE(exact_set && kept_set);
-    const ZEKUnicodeString first_document = Generate(exact_set);
-    ASSERT_EQ(FirstDifference(first_document.ToUtf8(), Generate(kept_set).ToUtf8()), "")
+    const ZEKUnicodeString first_document = GenerateBeyondTheFormat(exact_set);
+    ASSERT_EQ(FirstDifference(first_document.ToUtf8(), GenerateBeyondTheFormat(kept_set).ToUtf8()), "")
         << "the set as the light model keeps it writes another document";
     AnswersOfSet expected = AskEverything(kept_set);
     for (auto& [object, answers] : expected) answers = ExpectedOfLight(std::move(answers));

@@ -85,6 +85,15 @@ const Case kCases[] = {
                 .name = "B", .type = TypeCode::kBasicDim, .values = exact::Dimension{.refers_to = {"A"}}};
             return exact::Set{.annotations = {geometry, basic}};
           }),
+    Document("hidden text that holds the hidden-text mark",
+             R"(<RootANXs><ANX Att="t"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/><Hyperlinks>)"
+             R"(<HiddenText Text="a#x&amp;$)b"/></Hyperlinks></ANX></RootANXs>)"),
+    Document("target of an unknown form whose label holds carets",
+             R"(<RootANXs><ANX Att="7^0^0^a^b"><ANXId Name="D"/><ANXLoc Type="6" Id="1"/></ANX></RootANXs>)"),
+    Document("capture text stored without its mark that holds an item mark",
+             R"(<RootCaps><ANXCap Att="#x#x&amp;"><ANXId Name="C"/><ANXLoc Id="1"/></ANXCap></RootCaps>)"),
+    Document("empty hidden text followed by a URL that opens like one",
+             R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
     // What the format cannot hold changes with the first rewrite, and only then.
     Exact("NOA whose own URL opens like a trailing text",

@@ -14,6 +14,7 @@
 #include "suite/kernel/parser.h"
 #include "suite/services/lists.h"
 #include "suite/services/type_mapping.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/testing.h"
 
 /// A text as the value of an XML attribute, or as the text of an element.
@@ -110,6 +111,18 @@ inline ZEKUnicodeString Generate(const ZEKIANXList_var& sets, const GenerateOpti
           ->GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text, nullptr, nullptr, nullptr, nullptr,
                                      options.links_as_xml_ids ? &as_xml_ids : nullptr, options.context, attributes),
       S_OK);
+  return text;
+}
+
+/// The document of a set whose texts may hold marks that the attribute string cannot hold. The generator may say so in
+/// the log, and the log may say nothing else.
+template <class Set>
+ZEKUnicodeString GenerateBeyondTheFormat(const Set& set) {
+  const LogCapture log;
+  ZEKUnicodeString text = Generate(ListOf<ZEKIANXList>({ZEKBaseUnknown_var(set)}));
+  for (const std::string& line : log.Lines()) {
+    EXPECT_NE(line.find(": the attribute string cannot hold the "), std::string::npos) << line;
+  }
   return text;
 }
 

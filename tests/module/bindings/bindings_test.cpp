@@ -27,8 +27,8 @@ struct OfLateType : ZEKObject {
 TEST(RegistrationTable, EveryBindingIsObtainedOnEachOfItsLateTypes) {
   std::vector<ZEKBaseUnknown_var> objects = {NewLightContainer(), NewAnnotationContainer()};
   for (unsigned int seed = 1; seed <= 16; ++seed) {
-    const ZEKIANXLightSet_var set =
-        Rebuild(Generate(exact::Build(RandomSet(seed))), nullptr, seed % 2 == 0 ? NewResultSet() : NewLightSet());
+    const ZEKIANXLightSet_var set = Rebuild(GenerateBeyondTheFormat(exact::Build(RandomSet(seed))), nullptr,
+                                            seed % 2 == 0 ? NewResultSet() : NewLightSet());
     objects.emplace_back(set);
     for (ZEKBaseUnknown* object : AllObjectsOf(set)) {
       objects.emplace_back(object);
