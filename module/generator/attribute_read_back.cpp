@@ -11,10 +11,15 @@ namespace {
 
 using Text = std::u16string_view;
 
-/// Where one field or another of the string ends.
-constexpr Text kFieldEnds = u"#;^:!$@";
+/// Where one field or another of the string ends, somewhere in a text.
+constexpr Text kFieldEnds = u"#;^!";
 
-bool MayEndAField(const ZEKUnicodeString& text) { return text.View().find_first_of(kFieldEnds) != Text::npos; }
+/// A text that has none of these is read back as it is, wherever it stands. A URL usually has none.
+bool MayEndAField(const ZEKUnicodeString& text) {
+  const Text view = text.View();
+  return view.find_first_of(kFieldEnds) != Text::npos || view.starts_with(kHiddenTextMark.substr(kItemMark.size())) ||
+         view.ends_with(u':');
+}
 bool MayEndAField(const std::optional<ZEKUnicodeString>& text) { return text && MayEndAField(*text); }
 
 std::string Quoted(Text text) { return "\"" + ZEKUnicodeString(text).ToUtf8() + "\""; }
