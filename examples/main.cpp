@@ -29,11 +29,9 @@ namespace {
 
 /// A failed result code as the reason, named as the headers name it.
 std::string Answered(HRESULT result) {
-  constexpr std::pair<HRESULT, const char*> kNames[] = {{E_FAIL, "E_FAIL"},
-                                                        {E_UNEXPECTED, "E_UNEXPECTED"},
-                                                        {E_INVALIDARG, "E_INVALIDARG"},
-                                                        {E_NOTIMPL, "E_NOTIMPL"},
-                                                        {E_NOINTERFACE, "E_NOINTERFACE"}};
+  constexpr std::pair<HRESULT, const char*> kNames[] = {
+      {E_FAIL, "E_FAIL"},       {E_UNEXPECTED, "E_UNEXPECTED"},   {E_INVALIDARG, "E_INVALIDARG"},
+      {E_NOTIMPL, "E_NOTIMPL"}, {E_NOINTERFACE, "E_NOINTERFACE"}, {E_OUTOFMEMORY, "E_OUTOFMEMORY"}};
   for (const auto& [code, name] : kNames) {
     if (code == result) return std::string("the call answered ") + name;
   }
