@@ -58,6 +58,15 @@ bool CanCarryIndexTrailer(unsigned short type_code) {
          type_code == TypeCode::kBasicDim || type_code == TypeCode::kExtendedCylinder;
 }
 
+void AppendIndexTrailer(ZEKUnicodeString& text, const ZEKRawCollint& related) {
+  if (related.IsEmpty()) {
+    if (LongestTrailerStart(text.View()) != text.GetLengthInChar()) text.Append(kItemMark);
+    return;
+  }
+  text += u':';
+  for (const int position : related) text += NumberText(position) + u":";
+}
+
 AttributeCut AttributeCut::Of(std::u16string_view text, unsigned short type_code, const ZEKRawCollint& related) {
   const std::size_t trailer = CanCarryIndexTrailer(type_code) ? TrailerStart(text, related) : text.size();
   const std::size_t tail = std::min(text.find(kItemMark), trailer);

@@ -23,6 +23,10 @@ bool IsToleranceCode(unsigned short type_code);
 /// cylinders.
 bool CanCarryIndexTrailer(unsigned short type_code);
 
+/// Ends the string of a kind that carries an index trailer: with the trailer of the related positions ":2:5:", or, when
+/// there are none and the string ends like a trailer, with an empty item, so that its end is read as the value it is.
+void AppendIndexTrailer(ZEKUnicodeString& text, const ZEKRawCollint& related);
+
 /// Views into a string that the caller keeps.
 struct AttributeCut {
   std::u16string_view body;

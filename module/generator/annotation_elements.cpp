@@ -138,11 +138,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     if (!CanCarryIndexTrailer(type)) return text;
     ZEKRawCollint related;
     builder_.ExtractPointingANX(annotation, all_.annotations, related);
-    if (!related.IsEmpty()) text += u':';
-    for (const int position : related) {
-      AppendNumber(text, position);
-      text += u':';
-    }
+    AppendIndexTrailer(text, related);
     return text;
   }
 

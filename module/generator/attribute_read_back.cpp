@@ -59,13 +59,6 @@ bool IsNoteCode(unsigned short code) {
   return code == TypeCode::kText || code == TypeCode::kFlagNote || code == TypeCode::kNoa;
 }
 
-ZEKUnicodeString WithTrailer(Text attributes, const ZEKRawCollint& related) {
-  ZEKUnicodeString text(attributes);
-  if (!related.IsEmpty()) text += u':';
-  for (const int position : related) text += NumberText(position) + u":";
-  return text;
-}
-
 /// The hidden text as a light object answers it, which tells where its URLs begin.
 std::optional<Text> HiddenTextAsRead(const AttributeCut& cut, const WrittenTexts& written) {
   if (written.capture_text) return cut.HiddenText();
@@ -88,7 +81,8 @@ bool WrittenTexts::MayBeMisread() const {
 
 void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_code, std::u16string_view attributes,
                                   const ZEKRawCollint& related, const WrittenTexts& written) {
-  const ZEKUnicodeString whole = WithTrailer(attributes, related);
+  ZEKUnicodeString whole(attributes);
+  if (CanCarryIndexTrailer(type_code)) AppendIndexTrailer(whole, related);
   const AttributeCut cut = AttributeCut::Of(whole.View(), type_code, related);
   const AttributeFields fields = ReadAttributeFields(type_code, cut.body);
   Report report(name);

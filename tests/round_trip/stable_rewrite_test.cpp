@@ -92,6 +92,8 @@ const Case kCases[] = {
              R"(<RootANXs><ANX Att="7^0^0^a^b"><ANXId Name="D"/><ANXLoc Type="6" Id="1"/></ANX></RootANXs>)"),
     Document("capture text stored without its mark that holds an item mark",
              R"(<RootCaps><ANXCap Att="#x#x&amp;"><ANXId Name="C"/><ANXLoc Id="1"/></ANXCap></RootCaps>)"),
+    Document("datum whose label ends like an index trailer once its target is gone",
+             R"(<RootANXs><ANX Att="0^0^A:1:;3"><ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs>)"),
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 

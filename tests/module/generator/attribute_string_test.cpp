@@ -217,6 +217,9 @@ TEST(AttributeStringWriter, LogsEachTextThatItsReaderWillReadOtherwise) {
       {annotation(kNoa, Note{.text = "n", .url = "own", .trailing_text = ";t"}), {}},
       {annotation(kFlagNote, Note{.text = "f", .url = ";own"}), {}},
       {annotation(kDatumTarget, exact::Target{.label = "a^b"}), {}},
+      // An end like an index trailer is closed by an empty item where no trailer follows.
+      {annotation(kFlatness, exact::Tolerance{}, {.urls = {"http://h/x:12:"}}), {}},
+      {annotation(kDatumSimple, exact::Datum{.label = "A:1:"}), {}},
       {annotation(kText, Note{.text = "a#x&b"}),
        {R"(the text "a#x&b", which is read back as "a")", R"(the URLs [], which is read back as ["b"])"}},
       {annotation(kNoa, Note{.text = "n", .url = ";own"}),
@@ -224,8 +227,6 @@ TEST(AttributeStringWriter, LogsEachTextThatItsReaderWillReadOtherwise) {
       {annotation(kText, Note{.text = "t"}, {.urls = {"$)x", "y"}}),
        {R"(the hidden text "", which is read back as "x")", R"(the URLs ["$)x", "y"], which is read back as ["y"])"}},
       {annotation(kDatumTarget, exact::Target{.label = "a^b", .area = Area::Circle, .size = 2}), {}},
-      {annotation(kFlatness, exact::Tolerance{}, {.urls = {"http://h/x:12:"}}),
-       {R"(the URLs ["http://h/x:12:"], which is read back as ["http://h/x"])"}},
       {annotation(kLinearDimension, Dimension{.limits_text = "H7;4"}),
        {R"(the limits text "H7;4", which is read back as "H7")"}},
       {annotation(kDatumSimple, exact::Datum{.label = "A;4"}), {R"(the label "A;4", which is read back as "A")"}},

@@ -136,7 +136,7 @@ TEST(AnnotationElement, NamesRelatedObjectsByPosition) {
   EXPECT_EQ(model.Reps("RootCGs/ANXCG/Rep/Buf"), "[P]|[]");
 }
 
-TEST(AnnotationElement, ListsRelatedAnnotationsOnlyWhereTheReaderTakesThemOff) {
+TEST(AnnotationElement, EndsWithRelatedAnnotationsOnlyWhereTheReaderTakesThemOff) {
   // In a text or a dimension the list would be read as part of the text or of the last value.
   const WrittenModel model(Build({
       .annotations = {{.name = "Note", .values = exact::Note{.text = "See:"}},
@@ -144,11 +144,13 @@ TEST(AnnotationElement, ListsRelatedAnnotationsOnlyWhereTheReaderTakesThemOff) {
                       {.name = "Cylinder", .type = TypeCode::kExtendedCylinder, .web = {.urls = {"http://u"}}},
                       {.name = "Basic",
                        .type = TypeCode::kBasicDim,
-                       .values = exact::Dimension{.refers_to = {"Note", "Length", "Cylinder"}}}},
+                       .values = exact::Dimension{.refers_to = {"Note", "Length", "Cylinder"}}},
+                      {.name = "Datum", .type = TypeCode::kDatumSimple, .values = exact::Datum{.label = "A:1:"}}},
   }));
   model.Expect({{"RootANXs/ANX/BasicDimANX", "4|4|4|1 2 3"}});
+  // Where no trailer follows, an end that looks like one is closed by an empty item.
   EXPECT_THAT(model.All("RootANXs/ANX@Att"),
-              ElementsAre("See:", testing::Not(EndsWith(":")), " #x&http://u:4:", EndsWith(":1:2:3:")));
+              ElementsAre("See:", testing::Not(EndsWith(":")), " #x&http://u:4:", EndsWith(":1:2:3:"), "0^0^A:1:#x&"));
 }
 
 /// Without `ZEKIEarlySpec` nothing says whether they have a reframe area.
