@@ -126,8 +126,8 @@ class Dice {
   }
   /// The same.
   Text Url(std::initializer_list<const char*> marks = {}) {
-    static constexpr const char* kPieces[] = {"/a", ";v=1", "!b",       "!4",     ":8080", ":12:/",
-                                              "^c", "#top", "?x=1&y=2", "/größe", ":d",    "@#"};
+    static constexpr const char* kPieces[] = {"/a",   ";v=1",     "!b",     "!4", ":8080", ":12:/", "^c",
+                                              "#top", "?x=1&y=2", "/größe", ":d", "@#",    ":12:"};
     Text url = "http://host" + Join(kPieces);
     return marks.size() != 0 && Seldom() ? url + OneOf(marks) + Join(kPieces) : url;
   }
@@ -342,7 +342,7 @@ class Describer : Dice {
   }
 
   exact::Datum Datum() {
-    exact::Datum datum{.label = Seldom() ? Text() : WordWith({"^", "!4", "#", "@#", ":"}, {":12:"}),
+    exact::Datum datum{.label = Seldom() ? Text() : WordWith({"^", "!4", "#", "@#", ":", ":12:"}),
                        .datum_type = Between(0, 3),
                        .thread = Between(0, 3),
                        .contact = Flag(),
@@ -356,7 +356,7 @@ class Describer : Dice {
   }
 
   exact::Target Target() {
-    exact::Target target{.label = Seldom() ? Text() : WordWith({"!4", "#", "@#", ":"}, {":12:"}),
+    exact::Target target{.label = Seldom() ? Text() : WordWith({"^", "!4", "#", "@#", ":", ":12:"}),
                          .datum = Seldom() ? Link() : OneOf(Annotations(TypeCode::kDatumSimple)),
                          .area = static_cast<exact::Area>(Between(1, 3)),
                          .movable = Flag()};
