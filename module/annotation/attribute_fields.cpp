@@ -193,8 +193,8 @@ void ReadDatum(unsigned short type_code, Text body, AttributeFields& fields) {
     }
   }
   const Text rest = cursor.Rest();
-  // A target that the factory made from a text alone has nothing in front of its datum's index.
-  datum.label = type_code == TypeCode::kDatumTarget ? Before(rest, u';') : cursor.Until(kFieldSeparator).value_or(rest);
+  // A ";" ends the label wherever it stands, also first: that is how a label is written, behind its head.
+  datum.label = Before(rest, u';');
 }
 
 bool IsTextCode(unsigned short code) {
@@ -277,9 +277,8 @@ std::vector<std::u16string_view> URLsOf(NoteKind kind, const AttributeCut& cut,
   if (kind == NoteKind::None && hidden_text) {
     items = cut.ItemsAfterHiddenText(*hidden_text);
   } else if (kind == NoteKind::None) {
-    // Without a hidden text, a first item that begins with the mark is a URL, unless the mark stands alone.
+    // Without a hidden text, a first item that begins with its mark is a URL.
     items = cut.TailItems();
-    if (!items.empty() && items.front() == kHiddenTextMark.substr(kItemMark.size())) items.erase(items.begin());
   } else if (!cut.tail.empty()) {
     items = cut.TailItems();
     items.erase(items.begin());

@@ -22,12 +22,17 @@ bool MayEndAField(const ZEKUnicodeString& text) {
 }
 bool MayEndAField(const std::optional<ZEKUnicodeString>& text) { return text && MayEndAField(*text); }
 
-std::string Quoted(Text text) { return "\"" + ZEKUnicodeString(text).ToUtf8() + "\""; }
+std::string Quoted(Text text) {
+  std::string quoted(1, '"');
+  quoted.append(ZEKUnicodeString(text).ToUtf8()).push_back('"');
+  return quoted;
+}
 
 std::string Joined(const std::vector<Text>& texts) {
-  std::string joined = "[";
-  for (const Text text : texts) joined += (joined.size() > 1 ? ", " : "") + Quoted(text);
-  return joined + "]";
+  std::string joined(1, '[');
+  for (const Text text : texts) joined.append(joined.size() > 1 ? ", " : "").append(Quoted(text));
+  joined.push_back(']');
+  return joined;
 }
 
 class Report {
@@ -47,9 +52,10 @@ class Report {
 
  private:
   void Write(const char* field, const std::string& written, const std::string& read) const {
-    ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + ZEKUnicodeString(name_).ToUtf8() +
-                ": the attribute string cannot hold the " + field + " " + written + ", which is read back as " + read +
-                "\n");
+    std::string line = "ZEKANXLightModelBuilderBase::ExtractAttributes ";
+    line.append(ZEKUnicodeString(name_).ToUtf8()).append(": the attribute string cannot hold the ").append(field);
+    line.append(" ").append(written).append(", which is read back as ").append(read).append("\n");
+    ZEKErrorLog(line);
   }
 
   Text name_;
@@ -64,9 +70,8 @@ std::optional<Text> HiddenTextAsRead(const AttributeCut& cut, const WrittenTexts
   if (written.capture_text) return cut.HiddenText();
   if (!written.hidden_text.IsEmpty()) return written.hidden_text.View();
   if (written.has_hyperlinks) return std::nullopt;
-  // Without hyperlinks beside it, the string tells.
-  const std::optional<Text> told = cut.HiddenText();
-  return told && !told->empty() ? told : std::nullopt;
+  // Without hyperlinks beside it, the string tells, also of an empty one.
+  return cut.HiddenText();
 }
 
 }  // namespace
@@ -114,5 +119,7 @@ void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_
   if (written.note == NoteKind::None && !written.capture_text && written.hidden_text.IsEmpty()) {
     report.Compare("hidden text", written.hidden_text, HiddenTextAsRead(cut, written).value_or(u""));
   }
-  report.Compare("URLs", written.urls, URLsOf(written.note, cut, HiddenTextAsRead(cut, written)));
+  if (written.has_url_reader) {
+    report.Compare("URLs", written.urls, URLsOf(written.note, cut, HiddenTextAsRead(cut, written)));
+  }
 }

@@ -26,6 +26,8 @@ struct WrittenTexts {
   /// Whether the document holds hyperlinks beside the string, which then tell whether there is a hidden text.
   bool has_hyperlinks = false;
   std::vector<ZEKUnicodeString> urls;  ///< those written, empty ones left out
+  /// Sets and frames have their URLs written, but none read again: no reader reads them otherwise.
+  bool has_url_reader = true;
 
   /// Whether one of the texts holds a character that some field of the string ends at.
   bool MayBeMisread() const;

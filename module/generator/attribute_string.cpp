@@ -24,6 +24,7 @@
 #include "interfaces/light_annotation.h"
 #include "interfaces/light_object.h"
 #include "interfaces/links.h"
+#include "interfaces/set.h"
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "module/annotation/attribute_fields.h"
@@ -352,6 +353,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
 void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                      const ZEKUnicodeString& text, WrittenTexts& written) const {
   written.has_hyperlinks = HasHyperlinksBeside(object, written);
+  written.has_url_reader = !Answers<ZEKIANXReferenceFrame>(object) && !Answers<ZEKIANXSet>(object);
   unsigned short type = 0;
   ExtractType(object, type);
   ZEKRawCollint related;

@@ -10,6 +10,12 @@
 
 namespace {
 
+bool HasHyperlinkRecords(IUnknown* light_object) {
+  ZEKVltList<ZEKINOLHyperlink> records;
+  if (const ZEKINOLHyperlinksManager_var manager{light_object}) manager->GetHyperlinks(records);
+  return !records.empty();
+}
+
 ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
   const AttributeString attributes(light_object);
   NoteKind kind = NoteKind::None;
@@ -25,6 +31,10 @@ ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
     hidden_text = attributes.HiddenText();
   } else if (kind == NoteKind::None && SUCCEEDED(GetHiddenHyperlinkText(light_object, hidden))) {
     hidden_text = hidden.View();
+  } else if (kind == NoteKind::None && attributes.HiddenText() == u"" && !HasHyperlinkRecords(light_object)) {
+    // A hidden-text mark alone is an empty hidden text, unless hyperlinks beside the string say that there is none,
+    // which makes it a URL.
+    hidden_text = u"";
   }
 
   ZEKListValZEKUnicodeString urls;

@@ -26,6 +26,8 @@ struct Case {
   const char* name;
   /// The first document.
   std::function<ZEKUnicodeString()> first;
+  /// Whether the generator says, when it writes the first document, that a text cannot be held.
+  bool beyond_the_format = false;
 };
 
 /// A document of one set "S" that holds these containers, as XML.
@@ -37,8 +39,8 @@ Case Document(const char* name, std::string containers) {
 }
 
 /// The document that the generator writes of an exact set.
-Case Exact(const char* name, std::function<exact::Set()> describe) {
-  return {name, [describe = std::move(describe)] { return Generate(exact::Build(describe())); }};
+Case Exact(const char* name, std::function<exact::Set()> describe, bool beyond_the_format = false) {
+  return {name, [describe = std::move(describe)] { return Generate(exact::Build(describe())); }, beyond_the_format};
 }
 
 exact::Annotation Annotation(TypeCode::Value type, exact::Web web = {}) {
@@ -94,28 +96,38 @@ const Case kCases[] = {
              R"(<RootCaps><ANXCap Att="#x#x&amp;"><ANXId Name="C"/><ANXLoc Id="1"/></ANXCap></RootCaps>)"),
     Document("datum whose label ends like an index trailer once its target is gone",
              R"(<RootANXs><ANX Att="0^0^A:1:;3"><ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs>)"),
+    Document("datum whose label is a field separator",
+             R"(<RootANXs><ANX Att=";"><ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs>)"),
+    Document("URLs that are hidden-text marks alone",
+             R"doc(<RootANXs><ANX Att="t#x&amp;$)#x&amp;$)#x&amp;$)"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/>)doc"
+             R"(</ANX></RootANXs>)"),
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
     // What the format cannot hold changes with the first rewrite, and only then.
-    Exact("NOA whose own URL opens like a trailing text",
-          [] {
-            exact::Annotation noa = Annotation(TypeCode::kNoa);
-            noa.values = exact::Note{.text = "n", .url = ";own"};
-            return exact::Set{.annotations = {noa}};
-          }),
+    Exact(
+        "NOA whose own URL opens like a trailing text",
+        [] {
+          exact::Annotation noa = Annotation(TypeCode::kNoa);
+          noa.values = exact::Note{.text = "n", .url = ";own"};
+          return exact::Set{.annotations = {noa}};
+        },
+        true),
     Exact("flag note whose URL opens like a trailing text",
           [] {
             exact::Annotation note = Annotation(TypeCode::kFlagNote);
             note.values = exact::Note{.text = "n", .url = ";own"};
             return exact::Set{.annotations = {note}};
           }),
-    Exact("URL that opens like a hidden text, of an object without one",
-          [] {
-            exact::Annotation text = Annotation(TypeCode::kText, {.urls = {"$)u"}});
-            text.values = exact::Note{.text = "t"};
-            return exact::Set{.annotations = {text}};
-          }),
+    Exact(
+        "URL that opens like a hidden text, of an object without one",
+        [] {
+          exact::Annotation text = Annotation(TypeCode::kText, {.urls = {"$)u"}});
+          text.values = exact::Note{.text = "t"};
+          return exact::Set{.annotations = {text}};
+        },
+        true),
+    // A target whose sizes are written keeps its label whole.
     Exact("circle target whose label holds a caret",
           [] {
             exact::Annotation target = Annotation(TypeCode::kDatumTarget);
@@ -127,8 +139,13 @@ const Case kCases[] = {
 TEST(Rewrites, DoNotChangeADocumentFromTheSecondOn) {
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.name);
-    const LogCapture reports;
-    const ZEKUnicodeString first = row.first();
+    ZEKUnicodeString first;
+    {
+      const LogCapture reports;
+      first = row.first();
+      EXPECT_EQ(reports.Count(": the attribute string cannot hold the ") > 0, row.beyond_the_format);
+    }
+    // From the second writing on, nothing is beyond the format, and the log stays empty.
     const ZEKUnicodeString second = Generate(Read(first));
     const ZEKUnicodeString third = Generate(Read(second));
     EXPECT_EQ(FirstDifference(second.ToUtf8(), third.ToUtf8()), "");

@@ -172,7 +172,7 @@ TEST_F(Hyperlinks, TheHyperlinksBesideTheStringTellWhereItsUrlsBegin) {
                // Hyperlinks without a hidden text, or with an empty one, say that there is none.
                {"t#x&$)a#x&b", hidden(""), {"$)a", "b"}},
                {"t#x&$)a#x&b", record, {"$)a", "b"}},
-               {"t#x&$)#x&b", record, {"b"}},
+               {"t#x&$)#x&b", record, {"$)", "b"}},
                // Without hyperlinks the string alone tells.
                {"t#x&$)a#x&b", "", {"b"}}};
   for (const auto& c : cases) {
