@@ -86,7 +86,7 @@ HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString
   auto* target = ZEKSysDynamicCast<ZEKANXLightSet>(filled);
   if (target == nullptr) return Refuse("the set to fill is not the kernel's");
   // The keeper of the set's own hyperlinks adds to those it holds and cannot give them back, so it is handed them once
-  // the read has held; it is asked for before, since the asking allocates.
+  // the rest of the read has held; it is asked for before, since the asking allocates.
   const ZEKXmlElement own_hyperlinks = reader.Root().Child("AnnotationSet").Child("Hyperlinks");
   const ZEKINOLHyperlinksSetCompExtLinks_var keeper{own_hyperlinks ? filled.Get() : nullptr};
   const ZEKIANXLightModelHandler_var handler{container};
@@ -94,11 +94,11 @@ HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString
   LightSetContent former;
   target->PutAside(former);
   ReadDocument(reader.Root(), *target);
+  if (keeper && !watch.Failed()) keeper->SetHyperlinksLightForm(own_hyperlinks.Node());
   if (watch.Failed()) {
     target->TakeBack(former);
     return Refuse("memory ran out while it was read", E_OUTOFMEMORY);
   }
-  if (keeper) keeper->SetHyperlinksLightForm(own_hyperlinks.Node());
   Anchor(filled, handler);
   set = filled;
   return S_OK;
