@@ -29,12 +29,12 @@ struct DatumAnswers : LabelAnswers<Interface> {
   /// A list that the caller supplied is filled all the same, but the answer is then E_FAIL.
   HRESULT GetDatumTargets(ZEKIANXList** list) override {
     if (list == nullptr) return E_FAIL;
-    const ListOutput output = EnsureList(list);
-    if (output == ListOutput::Failed) return E_FAIL;
-    const HRESULT result = output == ListOutput::Created ? S_OK : E_FAIL;
+    const ZEKAllocationWatch watch;
+    const bool given = *list != nullptr;
     const ZEKRawCollint ids(IdsAfterLabel(AttributeString(this->Self()).body));
-    IdResolver(this->Self(), OnMissing::Skip).Fill(*list, Insert::AtEnd, ids, ZEKLightKind::Annotation);
-    return result;
+    const auto targets = IdResolver(this->Self(), OnMissing::Skip).Gather<ZEKIANXList>(ids, ZEKLightKind::Annotation);
+    const HRESULT handed = GiveElements(list, targets, Insert::AtEnd, watch);
+    return SUCCEEDED(handed) && given ? E_FAIL : handed;
   }
   HRESULT GetContact(ZEKBoolean* flag) override { return GiveFlag(this->Self(), &LightData::GetContact, flag); }
   HRESULT GetContactFeature(ZEKITTRS_var& ttrs) override {
@@ -49,24 +49,29 @@ struct DatumAnswers : LabelAnswers<Interface> {
 };
 
 struct ApplicationDatum : DatumAnswers<ZEKINOLDatumSimple> {
+  /// S_OK whatever became of the list, unless memory ran out.
   HRESULT GetDatumTargetList(ZEKIANXList** list) override {
-    GetDatumTargets(list);
-    return S_OK;
+    return GetDatumTargets(list) == E_OUTOFMEMORY ? E_OUTOFMEMORY : S_OK;
   }
   HRESULT GetDatumType(int* type) override { return Give(Fields().datum.datum_type, type); }
   HRESULT GetProjExtFeat(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetProjExtFeat, flag); }
   HRESULT GetProjExtDRFShow(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetProjExtDRFShow, flag); }
   HRESULT GetExtCG(ZEKListValZEKBaseUnknown_var& geometries) override {
+    const ZEKAllocationWatch watch;
     const IdResolver resolver(Self(), OnMissing::Assert);
     if (!resolver) return E_UNEXPECTED;
     const auto data = Data();
     ZEK_REQUIRE_POINTER(data);
     ZEKRawCollint ids;
     ZEK_REQUIRE_SUCCESS(data->GetExtCGIds(ids));
+    ZEKListValZEKBaseUnknown_var found;
     for (const int id : ids) {
-      if (auto geometry = resolver.Find(id, ZEKLightKind::Geometry)) geometries.Append(std::move(geometry));
+      if (auto geometry = resolver.Find(id, ZEKLightKind::Geometry)) found.Append(std::move(geometry));
     }
-    return S_OK;
+    return watch.HandOut([&] {
+      geometries.AppendAll(found);
+      return S_OK;
+    });
   }
 };
 
@@ -76,7 +81,9 @@ struct TargetAnswers : LabelAnswers<Interface> {
   HRESULT GetDatum(ZEKIANXDatumSimple** datum) override {
     const std::vector<int> ids = IdsAfterLabel(AttributeString(this->Self()).body);
     if (ids.empty()) return E_FAIL;
-    return GiveInterface(IdResolver(this->Self(), OnMissing::Skip).Find(ids.back(), ZEKLightKind::Annotation), datum);
+    const ZEKAllocationWatch watch;
+    return GiveObject(IdResolver(this->Self(), OnMissing::Skip).Find(ids.back(), ZEKLightKind::Annotation), datum,
+                      watch);
   }
   HRESULT GetAreaForm(int* form) override {
     if (form == nullptr) return E_INVALIDARG;
@@ -102,18 +109,22 @@ struct ApplicationDatumTarget : TargetAnswers<ZEKINOLDatumTarget, 1> {};
 
 struct AssociatedFrame : AnnotationTie<ZEKIANXAssociatedRefFrame> {
   HRESULT GetReferenceFrame(ZEKIANXReferenceFrame** frame) override {
+    const ZEKAllocationWatch watch;
     const auto data = Data();
     ZEKIANXLightRefFrame_var light_frame;
-    if (!data || FAILED(data->GetRefFrame(light_frame.Out()))) return E_FAIL;
-    return GiveInterface(light_frame, frame);
+    if (!data || FAILED(data->GetRefFrame(light_frame.Out()))) return watch.Answer(E_FAIL);
+    return GiveObject(light_frame, frame, watch);
   }
 };
 
 HRESULT GiveAreaTTRS(ZEKBaseUnknown* area, unsigned int position, ZEKITTRS_var& ttrs) {
+  const ZEKAllocationWatch watch;
   const ZEKIANX_var annotation{area};
-  ZEK_REQUIRE_HANDLE(annotation);
   ZEKITTRSList_var list;
-  annotation->GetTTRSList(list.Out());
+  if (annotation) annotation->GetTTRSList(list.Out());
+  // Without its list the area would seem to have no TTRS.
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  ZEK_REQUIRE_HANDLE(annotation);
   if (!list) return S_OK;
   ZEK_REQUIRE(CountOf(list) == 2);
   const Ref<ZEKITTRS> item = ItemOf(list, position);

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "interfaces/light_set.h"
 #include "interfaces/set.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
 #include "suite/services/lists.h"
 
 /// The set that owns a light object; empty for any other object, and once the set has ended.
@@ -14,10 +16,54 @@ ZEKIANXLightSet_var LightSetOf(IUnknown* light_object);
 /// The type code of a light object; 0 for any other object.
 unsigned short TypeCodeOf(IUnknown* light_object);
 
+// Each operation that hands something out gathers it first, and hands it out only when no allocation failed since
+// its watch began: less than the object holds would pass for all of it.
+
+/// What a call gathers for a list output before it hands anything out.
+template <class List>
+using ListElements = std::vector<Var<typename List::ElementType>>;
+
+/// Adds those objects of a kernel collection that answer the list's element interface.
+template <class List>
+void Gather(ListElements<List>& elements, const ZEKLightCollection* collection) {
+  if (collection == nullptr) return;
+  for (ZEKBaseUnknown* object : *collection) {
+    if (Var<typename List::ElementType> element{object}) elements.push_back(std::move(element));
+  }
+}
+
+/// Hands the elements out: in a new list when the output holds none, else into the caller's list. E_OUTOFMEMORY, and
+/// the output as it was, when an allocation failed since the watch began.
+template <class List>
+HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {
+  Var<List> made;
+  if (*list == nullptr) made = NewList<List>();
+  return watch.HandOut([&] {
+    if (!made && *list == nullptr) return E_FAIL;
+    ListFiller(made ? made.Get() : *list, where).AddAll(elements);
+    if (made) *list = made.Detach();
+    return S_OK;
+  });
+}
+
+/// Hands out the object as the output's interface, counted, as `GiveInterface` does; E_OUTOFMEMORY, and the output as
+/// it was, when an allocation failed since the watch began, the query of the interface included.
+template <class Source, class Interface>
+HRESULT GiveObject(const Source& object, Interface** output, const ZEKAllocationWatch& watch) {
+  if (output == nullptr || !object) return watch.Answer(E_FAIL);
+  Var<Interface> answer(object);
+  return watch.HandOut([&] {
+    if (!answer) return E_NOINTERFACE;
+    *output = answer.Detach();
+    return S_OK;
+  });
+}
+
 /// Hands out an interface of the owning set: E_FAIL without output or set, else the result of the query.
 template <class Interface>
 HRESULT GiveOwningSet(IUnknown* light_object, Interface** set) {
-  return GiveInterface(LightSetOf(light_object), set);
+  const ZEKAllocationWatch watch;
+  return GiveObject(LightSetOf(light_object), set, watch);
 }
 
 /// What happens when a set, an id or an interface is not there: nothing, or an assertion.
@@ -35,16 +81,21 @@ class IdResolver {
   template <class Interface = ZEKBaseUnknown>
   Var<Interface> Find(int id, ZEKLightKind kind) const {
     const Ref<IUnknown> object = Lookup(id, kind);
+    // An object that could not be given the interface for want of memory is no fault of the document.
+    const ZEKAllocationWatch watch;
     Var<Interface> answer{object};
-    if (object && on_missing_ == OnMissing::Assert) ZEK_CHECK_HANDLE(answer);
+    if (object && on_missing_ == OnMissing::Assert && !watch.Failed()) ZEK_CHECK_HANDLE(answer);
     return answer;
   }
 
-  /// Adds the objects of the ids to a list, in order, without those that are missing.
+  /// The objects of the ids for a list, in order, without those that are missing.
   template <class List>
-  void Fill(List* list, Insert where, const ZEKRawCollint& ids, ZEKLightKind kind) const {
-    ListFiller filler(list, where);
-    for (const int id : ids) filler.Add(Find<typename List::ElementType>(id, kind));
+  ListElements<List> Gather(const ZEKRawCollint& ids, ZEKLightKind kind) const {
+    ListElements<List> elements;
+    for (const int id : ids) {
+      if (auto element = Find<typename List::ElementType>(id, kind)) elements.push_back(std::move(element));
+    }
+    return elements;
   }
 
  private:
@@ -61,16 +112,17 @@ template <class Data>
 HRESULT GiveTTRSList(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKRawCollint**), Insert where,
                      ZEKITTRSList** list) {
   if (list == nullptr) return E_FAIL;
-  const ListOutput output = EnsureList(list);
-  if (output == ListOutput::Failed) return E_FAIL;
-  const HRESULT result = output == ListOutput::Created ? S_OK : E_FAIL;
+  const ZEKAllocationWatch watch;
+  const bool given = *list != nullptr;
   const Var<Data> data{light_object};
   ZEKRawCollint* handed_out = nullptr;
   if (data) (data.Get()->*get_ids)(&handed_out);
+  ListElements<ZEKITTRSList> ttrs;
   if (const std::unique_ptr<ZEKRawCollint> ids{handed_out}) {
-    IdResolver(light_object, OnMissing::Skip).Fill(*list, where, *ids, ZEKLightKind::TTRS);
+    ttrs = IdResolver(light_object, OnMissing::Skip).Gather<ZEKITTRSList>(*ids, ZEKLightKind::TTRS);
   }
-  return result;
+  const HRESULT handed = GiveElements(list, ttrs, where, watch);
+  return SUCCEEDED(handed) && given ? E_FAIL : handed;
 }
 
 /// Adds the objects of an id list of the light object to the list, creating the list if need be. An
@@ -80,15 +132,14 @@ HRESULT GiveComponentsById(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKR
                            Insert where, ZEKIANXList** list) {
   ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
   ZEK_REQUIRE_POINTER(list);
-  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
+  const ZEKAllocationWatch watch;
   const IdResolver resolver(light_object, OnMissing::Assert);
   if (!resolver) return E_UNEXPECTED;
   const Var<Data> data{light_object};
   ZEK_REQUIRE_POINTER(data);
   ZEKRawCollint ids;
   ZEK_REQUIRE_SUCCESS((data.Get()->*get_ids)(ids));
-  resolver.Fill(*list, where, ids, kind);
-  return S_OK;
+  return GiveElements(list, resolver.Gather<ZEKIANXList>(ids, kind), where, watch);
 }
 
 /// Gives the object of the one id that the light object holds for it. E_FAIL, the output untouched, when it holds
@@ -96,13 +147,14 @@ HRESULT GiveComponentsById(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKR
 template <class Data, class Interface>
 HRESULT FindById(IUnknown* light_object, HRESULT (Data::*get_id)(int*), ZEKLightKind kind, Var<Interface>& output) {
   ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
+  const ZEKAllocationWatch watch;
   const Var<Data> data{light_object};
   ZEK_REQUIRE_POINTER(data);
   int id = -1;
   ZEK_REQUIRE_SUCCESS((data.Get()->*get_id)(&id));
   if (id <= 0) return E_FAIL;
   const auto found = IdResolver(light_object, OnMissing::Assert).Find<Interface>(id, kind);
-  return found ? Give(found, &output) : E_UNEXPECTED;
+  return watch.HandOut([&] { return found ? Give(found, &output) : E_UNEXPECTED; });
 }
 
 /// A collection of the light kernel; null when the object does not answer `Data` or cannot give it.

@@ -38,6 +38,31 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeBodyInst(ZEKBaseUnknown* capture, Tex
                                                     Filterings& relation_id_links, Filterings& xml_id_links,
                                                     ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                                     Status* status) {
+  // The caller's lists get what was found only when memory held out: a link that could not be read would be missing.
+  const ZEKAllocationWatch watch;
+  Texts found_hidden;
+  Filterings found_visible;
+  Filterings found_relation_id_links;
+  Filterings found_xml_id_links;
+  Status found_status = status != nullptr ? *status : Status::Complete;
+  const HRESULT result =
+      AppendBodyInstances(capture, found_hidden, found_visible, found_relation_id_links, found_xml_id_links,
+                          links_as_xml_ids, context, status != nullptr ? &found_status : nullptr);
+  return watch.HandOut([&] {
+    const auto append = [](Filterings& to, const Filterings& from) { to.insert(to.end(), from.begin(), from.end()); };
+    hidden.AppendAll(found_hidden);
+    append(visible, found_visible);
+    append(relation_id_links, found_relation_id_links);
+    append(xml_id_links, found_xml_id_links);
+    Give(found_status, status, S_OK);
+    return result;
+  });
+}
+
+HRESULT ZEKANXLightServicesAdapt::AppendBodyInstances(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible,
+                                                      Filterings& relation_id_links, Filterings& xml_id_links,
+                                                      const ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
+                                                      Status* status) {
   if (const ZEKIANXLightCapture_var light{capture}) {
     if (links_as_xml_ids != nullptr) {
       Filterings& links = *links_as_xml_ids != 0 ? xml_id_links : relation_id_links;

@@ -197,6 +197,7 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
     RepList** capture_text_reps, RepList** geometry_reps, RepList** capture_reps, ZEKRawCollPV& annotations,
     ZEKRawCollPV& views, ZEKRawCollPV& ttrs, ZEKRawCollPV& frames, ZEKRawCollPV& captures,
     ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries, unsigned int* target_release) {
+  const ZEKAllocationWatch watch;
   CollectedObjects found;
   const std::pair<const RepList&, RepList**> rep_outputs[] = {
       {found.annotation_reps, annotation_reps},
@@ -218,6 +219,8 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
   for (ZEKBaseUnknown* known : ttrs.As<ZEKBaseUnknown>()) found.ttrs.Add(known);
   const int known_ttrs = found.ttrs.Size();
   CollectObjects(sets, target_release, found);
+  // An object that could not be asked for want of memory would be missing, and so would its representations.
+  if (watch.Failed()) return E_OUTOFMEMORY;
   for (Ref<ZEKRep>& rep : found.annotation_2d_reps) rep = OrEmptyGroup<ZEK2DBagRep>(std::move(rep));
 
   for (const auto& [reps, output] : rep_outputs) (*output)->insert((*output)->end(), reps.begin(), reps.end());

@@ -3,7 +3,8 @@
 //   ZEKANXLightServicesBase generator;   // or by name, as `ZEKINOLLightServices`
 //   generator.GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text);
 //
-// A component serves any number of runs, one at a time. Throughout, a null target release means that none is given.
+// A component serves any number of runs, one at a time. Throughout, a null target release means that none is given, and
+// an operation during which memory runs out answers E_OUTOFMEMORY and leaves its outputs as they were.
 #pragma once
 
 #include <memory>
@@ -151,6 +152,10 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   /// path.
   static HRESULT GetFavoriteContextStreams(ZEKINOLSet* set, Text& relation_id, Text& xml_id_path,
                                            ZEKBaseUnknown* context, Status* status);
+  /// What `BufferizeBodyInst` finds, appended to the lists as it goes.
+  HRESULT AppendBodyInstances(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible,
+                              Filterings& relation_id_links, Filterings& xml_id_links,
+                              const ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context, Status* status);
   /// Appends one record per body instance; E_FAIL when one of them has no path.
   HRESULT FillBodyValues(const ZEKINOLCaptureVisuFilterAccess_var& filter, int kind, ZEKIUnknownList* objects,
                          Filterings& records);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "interfaces/text.h"
+#include "module/annotation/light_access.h"
 #include "module/generator/generation_run.h"
 
 namespace {
@@ -12,26 +13,28 @@ std::optional<int> LightIndexOf(IUnknown* object) {
   return light && SUCCEEDED(light->GetIndex(&index)) ? std::optional(index) : std::nullopt;
 }
 
-/// Appends a special text once for each of its components that has the index. False when one cannot be examined.
-bool AppendIfPointing(ZEKIANXComponent* candidate, int index, ListFiller<ZEKIANXList>& texts) {
+using SpecialTexts = ListElements<ZEKIANXList>;
+
+/// Adds a special text once for each of its components that has the index. False when one cannot be examined.
+bool AddIfPointing(const Ref<ZEKIANXComponent>& candidate, int index, SpecialTexts& texts) {
   const ZEKIANXSpecialText_var text(candidate);
   if (!text || !text->HasAssociatedComponents()) return true;
   for (const auto& component : ItemsOf(QueryList(text, &ZEKIANXSpecialText::GetAssociatedComponents))) {
     const std::optional<int> pointed = LightIndexOf(component);
-    if (!pointed || (*pointed == index && !texts.Add(candidate))) return false;
+    if (!pointed) return false;
+    if (*pointed == index) texts.push_back(candidate);
   }
   return true;
 }
 
-bool AppendPointingTexts(ZEKIANX& annotation, ZEKIANXList* texts) {
+bool GatherPointingTexts(ZEKIANX& annotation, SpecialTexts& texts) {
   const std::optional<int> index = LightIndexOf(&annotation);
   ZEKIANXSet_var set;
   if (!index || FAILED(annotation.GetSet(set.Out()))) return false;
   const ZEKIANXList_var candidates = ComponentsOf(ZEKINOLSet_var(set));
   if (unsigned int count = 0; !candidates || FAILED(candidates->Count(&count))) return false;
-  ListFiller filler(texts, Insert::AtEnd);
   for (const auto& candidate : ItemsOf(candidates)) {
-    if (!candidate || !AppendIfPointing(candidate, *index, filler)) return false;
+    if (!candidate || !AddIfPointing(candidate, *index, texts)) return false;
   }
   return true;
 }
@@ -40,8 +43,11 @@ bool AppendPointingTexts(ZEKIANX& annotation, ZEKIANXList* texts) {
 
 HRESULT ZEKANXLightServicesAdapt::GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) {
   if (light_annotation == nullptr || texts == nullptr) return E_FAIL;
-  if (EnsureList(texts) == ListOutput::Failed) return E_FAIL;
-  if (AppendPointingTexts(*light_annotation, *texts)) return S_OK;
+  const ZEKAllocationWatch watch;
+  SpecialTexts pointing;
+  const bool examined = GatherPointingTexts(*light_annotation, pointing);
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  if (examined) return GiveElements(texts, pointing, Insert::AtEnd, watch);
   DropList(texts);
   return E_FAIL;
 }

@@ -221,6 +221,10 @@ ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation) {
 
 HRESULT ZEKANXLightServicesAdapt::CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) {
   if (annotation == nullptr || list == nullptr || *list == nullptr) return E_INVALIDARG;
-  ListFiller(*list, Insert::AtEnd).AddAll(SecondaryTTRSOf(annotation));
-  return S_OK;
+  const ZEKAllocationWatch watch;
+  const ZEKVltList<ZEKITTRS> found = SecondaryTTRSOf(annotation);
+  return watch.HandOut([&] {
+    ListFiller(*list, Insert::AtEnd).AddAll(found);
+    return S_OK;
+  });
 }

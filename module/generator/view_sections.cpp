@@ -94,15 +94,21 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Te
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views,
                                                              Texts& section) {
+  // Without memory for its views the section would seem to hold none.
+  const ZEKAllocationWatch watch;
   const ZEKIANXLightView_var light(view);
   const ZEKIANXExtractionView_var extraction(view);
-  const HRESULT result = light ? AppendLightSection(*light, section) : AppendExactSection(extraction, section);
+  Texts written;
+  const HRESULT result = light ? AppendLightSection(*light, written) : AppendExactSection(extraction, written);
   if (const ZEKIANXViewList_var members = QueryList(extraction, &ZEKIANXExtractionView::GetViews)) {
     ZEKRawCollint positions;
     for (const auto& member : ItemsOf(members)) positions.Append(PositionOf(member, views));
-    section.Append(JoinNumbers(positions, Blanks::AfterEach));
+    written.Append(JoinNumbers(positions, Blanks::AfterEach));
   }
-  return result;
+  return watch.HandOut([&] {
+    section.AppendAll(written);
+    return result;
+  });
 }
 
 ZEKBoolean ZEKANXLightServicesAdapt::CheckExtractionView(ZEKIANXView* view, ZEKIANXExtractionView** extraction_view) {

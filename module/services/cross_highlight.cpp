@@ -10,6 +10,7 @@
 #include "interfaces/light_geometry.h"
 #include "interfaces/related_annotations.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
 #include "platform/object/binding.h"
 #include "platform/plm/navigation.h"
 #include "platform/visu/frame.h"
@@ -224,10 +225,20 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
 };
 
 struct CrossHighlight : Tie<ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight> {
+  /// The walk works on a copy of the caller's list, which it gets back only when memory held out: an object that could
+  /// not be asked would leave out what is related to it.
   HRESULT GetRelatedEltFromElt(const ZEKListValZEKBaseUnknown_var& selected, ZEKPathElement* context,
                                const double& tolerance, ZEKBoolean& found,
                                ZEKListValZEKBaseUnknown_var& related) override {
-    return Target().GetRelatedEltFromElt(selected, context, tolerance, found, related);
+    const ZEKAllocationWatch watch;
+    ZEKListValZEKBaseUnknown_var walked = related;
+    ZEKBoolean found_any = found;
+    const HRESULT result = Target().GetRelatedEltFromElt(selected, context, tolerance, found_any, walked);
+    return watch.HandOut([&] {
+      related = std::move(walked);
+      found = found_any;
+      return result;
+    });
   }
 };
 

@@ -79,9 +79,18 @@ ZEKBoolean Delegation::HasContainerForExposition(const ZEKDocument* document) {
   return ZEK_CHECK_HANDLE(product) && CountOf(SetsOf(product)) > 0 ? 1 : 0;
 }
 
+// Work that runs out of memory on the way is not answered as done, although what the result-set service did to the
+// target stays done.
+
 HRESULT Delegation::EnrichWithApplicativeInformation(ZEKWkbLifeCycleRootsBag& /*bag*/, ZEKDocument* document,
                                                      ZEKBaseUnknown_var& target_product,
                                                      ZEKBaseUnknown_var& target_shape) {
+  const ZEKAllocationWatch watch;
+  return watch.Answer(Enrich(document, target_product, target_shape));
+}
+
+HRESULT Delegation::Enrich(ZEKDocument* document, ZEKBaseUnknown_var& target_product,
+                           ZEKBaseUnknown_var& target_shape) {
   if (!ZEK_CHECK_POINTER(document)) return S_OK;
   const ZEKBaseUnknown_var product = GiveDocRootProduct(*document);
   ZEK_REQUIRE_HANDLE(product);
@@ -101,6 +110,11 @@ HRESULT Delegation::EnrichWithApplicativeInformation(ZEKWkbLifeCycleRootsBag& /*
 }
 
 HRESULT Delegation::CleanPrivateRep(ZEKBaseUnknown_var& target_shape) {
+  const ZEKAllocationWatch watch;
+  return watch.Answer(Clean(target_shape));
+}
+
+HRESULT Delegation::Clean(ZEKBaseUnknown_var& target_shape) {
   const auto service = Make<ZEKANXResultSetFromW5PrdSetServices>();
   ZEK_REQUIRE_SUCCESS(service->SetTargetShape(target_shape));
   ZEK_REQUIRE_SUCCESS(service->CleanTarget());

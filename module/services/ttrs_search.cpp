@@ -5,6 +5,7 @@
 
 #include "interfaces/geometry.h"
 #include "interfaces/light_geometry.h"
+#include "module/annotation/light_access.h"
 #include "module/structure/comp_ext_links_toolbox.h"
 #include "platform/foundation/assertion.h"
 #include "platform/plm/descriptor.h"
@@ -27,18 +28,22 @@ ZEKIPLMNavOccurrence_var GetContextOccurrence(ZEKBaseUnknown* context) {
   return occurrence;
 }
 
-/// Appends TTRS to a list, each only when the list does not hold it yet.
+/// Gathers TTRS for a list, each only when the list does not hold it yet.
 class DistinctTTRS {
  public:
-  explicit DistinctTTRS(ZEKITTRSList* list) : filler_(list, Insert::AtEnd) {
+  explicit DistinctTTRS(ZEKITTRSList* list) {
     for (const auto& ttrs : ItemsOf(list)) listed_.insert(IdentityOf(ttrs));
   }
   void Add(ZEKITTRS* ttrs) {
-    if (listed_.insert(IdentityOf(ttrs)).second) filler_.Add(ttrs);
+    if (listed_.insert(IdentityOf(ttrs)).second) found_.emplace_back(ttrs);
+  }
+  /// Appends them to the list, which is made when there is none.
+  HRESULT HandOut(ZEKITTRSList** list, const ZEKAllocationWatch& watch) const {
+    return GiveElements(list, found_, Insert::AtEnd, watch);
   }
 
  private:
-  ListFiller<ZEKITTRSList> filler_;
+  ListElements<ZEKITTRSList> found_;
   std::unordered_set<const ZEKBaseUnknown*> listed_;
 };
 
@@ -48,8 +53,8 @@ ZEKITTRSList_var TTRSOf(const ZEKINOLSet_var& set) {
   return set && SUCCEEDED(set->GetTTRSList(list.Out())) ? list : nullptr;
 }
 
-HRESULT FindTTRSOnGeometry(const ZEKBaseUnknown_var& geometry, ZEKBaseUnknown* context, ZEKITTRSList** list) {
-  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
+HRESULT FindTTRSOnGeometry(const ZEKBaseUnknown_var& geometry, ZEKBaseUnknown* context, ZEKITTRSList** list,
+                           const ZEKAllocationWatch& watch) {
   DistinctTTRS found(*list);
   for (const ZEKINOLSet_var& set : GetAnnotationSetsOfContext(context).value_or(ContextSets())) {
     for (const auto& ttrs : ItemsOf(TTRSOf(set))) {
@@ -58,7 +63,7 @@ HRESULT FindTTRSOnGeometry(const ZEKBaseUnknown_var& geometry, ZEKBaseUnknown* c
       if (related.Locate(geometry) != 0) found.Add(ttrs);
     }
   }
-  return S_OK;
+  return found.HandOut(list, watch);
 }
 
 /// The geometric ids of what was picked; 0 stands for a piece without one.
@@ -218,18 +223,18 @@ class PathSearch {
   bool is_complete_ = true;
 };
 
-HRESULT FindTTRSOfIds(const PickedIds& ids, const Pick& pick, ZEKITTRSList** list) {
+HRESULT FindTTRSOfIds(const PickedIds& ids, const Pick& pick, ZEKITTRSList** list, const ZEKAllocationWatch& watch) {
   const std::optional<ContextSets> sets = GetAnnotationSetsOfContext(pick.context);
-  if (!sets) return E_FAIL;
+  if (!sets) return watch.Answer(E_FAIL);
   const PathSearch search(*sets, pick);
-  if (!search.IsComplete() && *list == nullptr) return E_FAIL;
+  if (!search.IsComplete() && *list == nullptr) return watch.Answer(E_FAIL);
 
-  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
   DistinctTTRS found(*list);
   for (const int id : ids.members) search.Find(id, found);
   // A group is searched for itself only when the searches for its members have succeeded.
   if (search.IsComplete() || ids.members.empty()) search.Find(ids.own, found);
-  return search.IsComplete() ? S_OK : E_FAIL;
+  const HRESULT handed = found.HandOut(list, watch);
+  return FAILED(handed) || search.IsComplete() ? handed : E_FAIL;
 }
 
 }  // namespace
@@ -251,10 +256,13 @@ std::optional<ContextSets> GetAnnotationSetsOfContext(ZEKBaseUnknown* context) {
 
 HRESULT FindTTRSOfPick(const Pick& pick, ZEKITTRSList** list) {
   if (pick.element == nullptr || pick.context == nullptr || list == nullptr) return E_FAIL;
+  // A set or a TTRS that could not be read for want of memory would leave a TTRS out.
+  const ZEKAllocationWatch watch;
   const ZEKSGCompatibilitySection section(1);
   if (const auto* sub_element = ZEKSysDynamicCast<ZEKModelForSubElement>(pick.element)) {
     const std::optional<PickedIds> ids = IdsOf(*sub_element);
-    return ids ? FindTTRSOfIds(*ids, pick, list) : E_FAIL;
+    return ids ? FindTTRSOfIds(*ids, pick, list, watch) : watch.Answer(E_FAIL);
   }
-  return Answers<ZEKINOLGeometry>(pick.element) ? FindTTRSOnGeometry(pick.element, pick.context, list) : E_FAIL;
+  return Answers<ZEKINOLGeometry>(pick.element) ? FindTTRSOnGeometry(pick.element, pick.context, list, watch)
+                                                : watch.Answer(E_FAIL);
 }

@@ -28,5 +28,5 @@ struct Pick {
 
 /// Appends the TTRS that the pick belongs to and that the list lacks, creating the list if need be. E_FAIL when the
 /// pick has no id, or when a set or a TTRS of the context could not be read: a list that the caller supplied then
-/// holds what was found, and none is created.
+/// holds what was found, and none is created. E_OUTOFMEMORY, and the list as it was, when memory ran out.
 HRESULT FindTTRSOfPick(const Pick& pick, ZEKITTRSList** list);

@@ -4,6 +4,7 @@
 
 #include "interfaces/datum.h"
 #include "interfaces/light_services.h"
+#include "module/annotation/light_access.h"
 #include "module/services/ttrs_search.h"
 #include "platform/object/binding.h"
 #include "suite/services/lists.h"
@@ -52,32 +53,41 @@ int CountUses(ZEKIANXAttribute* attribute, ZEKITTRS* ttrs) {
 HRESULT GetMembers(ZEKINOLSet& set, ZEKIANXList** list) { return set.GetComponents(list, 0); }
 HRESULT GetMembers(ZEKINOLSet& set, ZEKIANXAttributeList** list) { return set.GetAttributes(list); }
 
-/// Appends the annotations or the attributes of the context, as `List` says, once per use of the TTRS.
+/// Adds the annotations or the attributes of the context, as `List` says, once per use of the TTRS.
 template <class List>
-HRESULT GiveUsersOfTTRS(ZEKITTRS* ttrs, List** list, ZEKBaseUnknown* context) {
-  if (ttrs == nullptr || list == nullptr || context == nullptr) return E_FAIL;
-  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
-  ListFiller users(*list, Insert::AtEnd);
+void GatherUsersOfTTRS(ZEKITTRS* ttrs, ZEKBaseUnknown* context, ListElements<List>& users) {
   for (const ZEKINOLSet_var& set : GetAnnotationSetsOfContext(context).value_or(ContextSets())) {
     Var<List> members;
     if (!set || FAILED(GetMembers(*set, members.Out()))) continue;
     for (const auto& member : ItemsOf(members)) {
-      for (int uses = CountUses(member, ttrs); uses > 0; --uses) users.Add(member);
+      for (int uses = CountUses(member, ttrs); uses > 0; --uses) users.push_back(member);
     }
   }
-  return S_OK;
+}
+
+// Each appends what it gathered, or nothing when memory ran out: a set or a TTRS list that could not be had would
+// leave a user out.
+
+template <class List>
+HRESULT GiveUsersOfTTRS(ZEKITTRS* ttrs, List** list, ZEKBaseUnknown* context) {
+  if (ttrs == nullptr || list == nullptr || context == nullptr) return E_FAIL;
+  const ZEKAllocationWatch watch;
+  ListElements<List> users;
+  GatherUsersOfTTRS<List>(ttrs, context, users);
+  return GiveElements(list, users, Insert::AtEnd, watch);
 }
 
 /// The same for each TTRS of a pick in turn, so what rests on two of them is listed twice.
 template <class List>
 HRESULT GiveUsersOfPick(const Pick& pick, List** list) {
   if (list == nullptr) return E_FAIL;
+  const ZEKAllocationWatch watch;
   ZEKITTRSList_var picked;
   const HRESULT result = FindTTRSOfPick(pick, picked.Out());
   if (FAILED(result)) return result;
-  if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
-  for (const auto& ttrs : ItemsOf(picked)) GiveUsersOfTTRS(ttrs, list, pick.context);
-  return S_OK;
+  ListElements<List> users;
+  for (const auto& ttrs : ItemsOf(picked)) GatherUsersOfTTRS<List>(ttrs, pick.context, users);
+  return GiveElements(list, users, Insert::AtEnd, watch);
 }
 
 class ZEKANXLightTTRSServicesImpl : public ZEKObject {

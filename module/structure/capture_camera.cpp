@@ -1,5 +1,6 @@
 // The two cameras of a light capture.
 
+#include "module/annotation/light_access.h"
 #include "module/structure/capture_light.h"
 #include "module/structure/forward.h"
 #include "module/structure/triple.h"
@@ -54,11 +55,14 @@ struct InternalCamera : Tie<ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraIn
 
 HRESULT ZEKEANXCaptureLight::GetCamera(const ZEKUnicodeString& refused_kind, ZEKI3DCamera** camera) {
   if (camera == nullptr || CameraKindOf(this) == refused_kind) return E_FAIL;
+  const ZEKAllocationWatch watch;
   if (!camera_) BuildCamera();
-  return GiveInterface(camera_, camera);
+  return GiveObject(camera_, camera, watch);
 }
 
 HRESULT ZEKEANXCaptureLight::BuildCamera() {
+  // A camera is never rebuilt, so one that lacks its name for want of memory is not kept.
+  const ZEKAllocationWatch watch;
   const ZEKIANXLightCapture_var capture{this};
   const auto sight = TripleOf<ZEKMathVector>(capture, &Capture::GetCameraDirection);
   const auto zenith = TripleOf<ZEKMathVector>(capture, &Capture::GetCameraZenith);
@@ -78,9 +82,11 @@ HRESULT ZEKEANXCaptureLight::BuildCamera() {
                [&](double angle) { camera->SetViewAngle(angle); });
   CopyOptional(*capture, &Capture::HasZoom, &Capture::GetZoom, [&](double zoom) { camera->SetZoom(zoom); });
 
-  camera_ = camera;
-  second_flag = 1;
-  return S_OK;
+  return watch.HandOut([&] {
+    camera_ = camera;
+    second_flag = 1;
+    return S_OK;
+  });
 }
 
 ZEK_EXPORT_TIE(ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraInternalLight, InternalCamera)

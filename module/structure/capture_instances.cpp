@@ -61,7 +61,9 @@ class InstanceFinder {
   ZEKRepPath to_root_;
 };
 
-void AddInstancesFromPaths(IUnknown* capture, ZEKIUnknownList** list) {
+using Shown = ListElements<ZEKIUnknownList>;
+
+void AddInstancesFromPaths(IUnknown* capture, Shown& shown) {
   ZEKVltBaseVector<ZEKLightBodyInstance> records;
   Forward(capture, &ZEKIANXLightCapture::GetVisibleBodyInstancePaths, records);
   std::erase(records, nullptr);
@@ -69,10 +71,7 @@ void AddInstancesFromPaths(IUnknown* capture, ZEKIUnknownList** list) {
   if (!root) return;
   const InstanceFinder finder(root);
   for (const ZEKLightBodyInstance* record : records) {
-    const ZEKBaseUnknown_var instance = finder.Find(record->path);
-    if (!instance) continue;
-    if (EnsureList(list) == ListOutput::Failed) return;
-    ListFiller(*list, Insert::AtEnd).Add(instance);
+    if (Var<IUnknown> instance{finder.Find(record->path)}) shown.push_back(std::move(instance));
   }
 }
 
@@ -84,17 +83,15 @@ ZEKBaseUnknown_var OccurrenceOrSelf(const ZEKBaseUnknown_var& component) {
   return occurrence ? occurrence : component;
 }
 
-HRESULT AddLinkedComponents(IUnknown* capture, ZEKIUnknownList** list) {
+HRESULT AddLinkedComponents(IUnknown* capture, Shown& shown) {
   ZEKBaseUnknown_var reference;
   ZEKANXCompExtLinksToolbox::GetRepRefFromLightObj(capture, reference);
   if (!reference) return S_OK;
   ZEKVltList<ComponentFilteringInfo> links;
   ZEK_REQUIRE_SUCCESS(Forward(capture, &ZEKINOLCaptureCompExtLinks::GetLiveSessionCompExtLinks, links));
-  if (links.empty()) return S_OK;
-  ZEK_REQUIRE(EnsureList(list) != ListOutput::Failed);
-  ListFiller filler(*list, Insert::AtEnd);
   for (const ComponentFilteringInfo* link : links) {
-    if (ZEK_CHECK_POINTER(link) && ZEK_CHECK_HANDLE(link->component)) filler.Add(OccurrenceOrSelf(link->component));
+    if (!ZEK_CHECK_POINTER(link) || !ZEK_CHECK_HANDLE(link->component)) continue;
+    if (Var<IUnknown> component{OccurrenceOrSelf(link->component)}) shown.push_back(std::move(component));
   }
   return S_OK;
 }
@@ -107,19 +104,11 @@ void AddComponentsLinkedBy(const ZEKIANXLightTTRS_var& ttrs, ZEKListValZEKBaseUn
   }
 }
 
-}  // namespace
-
-HRESULT ZEKEANXCaptureLight::GetVisibleBodyInstances(ZEKIUnknownList** list) {
-  if (list == nullptr) return E_FAIL;
-  AddInstancesFromPaths(this, list);
-  return AddLinkedComponents(this, list);
-}
-
-HRESULT ZEKEANXCaptureLight::GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) {
+HRESULT AddGeometryLinks(IUnknown* capture, ZEKListValZEKBaseUnknown_var& components) {
   int mode = 0;
-  ZEK_REQUIRE_SUCCESS(Forward(this, &ZEKINOLCapture::GetInteger78, &mode));
+  ZEK_REQUIRE_SUCCESS(Forward(capture, &ZEKINOLCapture::GetInteger78, &mode));
   if (mode != kCollectGeometryLinks) return S_OK;
-  const ZEKINOLSet_var set = LightSetOf(this);
+  const ZEKINOLSet_var set = LightSetOf(capture);
   ZEK_REQUIRE_HANDLE(set);
   ZEKIANXList_var annotations;
   ZEK_REQUIRE_SUCCESS(set->GetComponents(annotations.Out(), 0));
@@ -131,13 +120,14 @@ HRESULT ZEKEANXCaptureLight::GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_va
   return S_OK;
 }
 
-HRESULT ZEKEANXCaptureLight::GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths) {
-  paths.RemoveAll();
+/// The physical ids that lead to each component that the capture links by a relation id; a link that leads nowhere
+/// is reported and left out.
+HRESULT ResolvePhysicalIdPaths(ZEKBaseUnknown* capture, ZEKListValZEKListValZEKUnicodeString& paths) {
   ZEKBaseUnknown_var reference;
-  ZEK_REQUIRE_SUCCESS(ZEKANXCompExtLinksToolbox::GetRepRefFromLightObj(this, reference));
+  ZEK_REQUIRE_SUCCESS(ZEKANXCompExtLinksToolbox::GetRepRefFromLightObj(capture, reference));
   ZEK_REQUIRE_HANDLE(reference);
   ZEKVltBaseVector<ZEKLightCompExtLink> links;
-  Forward(this, &ZEKIANXLightCapture::GetCompExtLinkRelIds, links);
+  Forward(capture, &ZEKIANXLightCapture::GetCompExtLinkRelIds, links);
   for (const ZEKLightCompExtLink* link : links) {
     ZEKListValZEKUnicodeString ids;
     if (ZEK_CHECK_POINTER(link) &&
@@ -146,4 +136,40 @@ HRESULT ZEKEANXCaptureLight::GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUn
     }
   }
   return S_OK;
+}
+
+}  // namespace
+
+// Each works into a list of its own, which becomes the output unless memory ran out.
+
+HRESULT ZEKEANXCaptureLight::GetVisibleBodyInstances(ZEKIUnknownList** list) {
+  if (list == nullptr) return E_FAIL;
+  const ZEKAllocationWatch watch;
+  Shown shown;
+  AddInstancesFromPaths(this, shown);
+  const HRESULT result = AddLinkedComponents(this, shown);
+  // The list is only made for something to add.
+  if (shown.empty()) return watch.Answer(result);
+  const HRESULT handed = GiveElements(list, shown, Insert::AtEnd, watch);
+  return FAILED(handed) ? handed : result;
+}
+
+HRESULT ZEKEANXCaptureLight::GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) {
+  const ZEKAllocationWatch watch;
+  ZEKListValZEKBaseUnknown_var linked;
+  const HRESULT result = AddGeometryLinks(this, linked);
+  return watch.HandOut([&] {
+    components.AppendAll(linked);
+    return result;
+  });
+}
+
+HRESULT ZEKEANXCaptureLight::GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths) {
+  const ZEKAllocationWatch watch;
+  ZEKListValZEKListValZEKUnicodeString resolved;
+  const HRESULT result = ResolvePhysicalIdPaths(this, resolved);
+  return watch.HandOut([&] {
+    paths = std::move(resolved);
+    return result;
+  });
 }

@@ -13,19 +13,26 @@ namespace {
 
 using Capture = ZEKIANXLightCapture;
 
-/// A new list of the objects; E_FAIL, and no list, when they cannot be had or the output already holds a list.
+/// A new list of the objects, into an output that holds none; E_FAIL, and no list, when they cannot be had.
 template <class List>
-HRESULT GiveNewList(const ZEKLightCollection* objects, List** list) {
-  if (!OpenList(list, GivenList::Refuse)) return E_FAIL;
-  if (objects == nullptr) {
-    DropList(list);
-    return E_FAIL;
-  }
-  ListFiller(*list, Insert::AtEnd).AddAll(*objects);
-  return S_OK;
+HRESULT GiveNewList(const ZEKLightCollection* objects, List** list, const ZEKAllocationWatch& watch) {
+  if (objects == nullptr) return watch.Answer(E_FAIL);
+  ListElements<List> elements;
+  Gather<List>(elements, objects);
+  return GiveElements(list, elements, Insert::AtEnd, watch);
+}
+
+/// The same for one of the capture's collections. A list that the output holds already is refused.
+template <class List>
+HRESULT GiveCollection(IUnknown* capture, HRESULT (Capture::*get)(const ZEKLightCollection**), List** list) {
+  if (!CanFill(list, GivenList::Refuse)) return E_FAIL;
+  const ZEKAllocationWatch watch;
+  return GiveNewList(CollectionOf(capture, get), list, watch);
 }
 
 HRESULT GiveShownObjects(IUnknown* capture, ZEKIUnknownList** list) {
+  if (!CanFill(list, GivenList::Refuse)) return E_FAIL;
+  const ZEKAllocationWatch watch;
   const ZEKIANXLightCapture_var data{capture};
   ZEKVltBaseVector<ZEKLightShownObject> records;
   if (data) data->GetObjects(records);
@@ -33,7 +40,7 @@ HRESULT GiveShownObjects(IUnknown* capture, ZEKIUnknownList** list) {
   for (const ZEKLightShownObject* record : records) {
     if (record != nullptr) objects.push_back(record->object);
   }
-  return GiveNewList(data ? &objects : nullptr, list);
+  return GiveNewList(data ? &objects : nullptr, list, watch);
 }
 
 /// Raises the caller's flag when the light capture's is set, and otherwise leaves it as the caller preset it.
@@ -65,21 +72,18 @@ struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
   HRESULT GetTransientFlag2(ZEKBoolean* flag) override { return Give(this->Target().second_flag, flag, E_FAIL); }
   HRESULT SetTransientFlag2(ZEKBoolean flag) override { return Give(flag, &this->Target().second_flag); }
 
-  HRESULT GetComponents(ZEKIANXList** list) override {
-    return GiveNewList(CollectionOf(this, &Capture::GetANXList), list);
-  }
-  HRESULT GetViews(ZEKIANXViewList** list) override {
-    return GiveNewList(CollectionOf(this, &Capture::GetViewList), list);
-  }
+  HRESULT GetComponents(ZEKIANXList** list) override { return GiveCollection(this, &Capture::GetANXList, list); }
+  HRESULT GetViews(ZEKIANXViewList** list) override { return GiveCollection(this, &Capture::GetViewList, list); }
   HRESULT GetObjectList(ZEKIUnknownList** list) override { return GiveShownObjects(this, list); }
   HRESULT GetVisibleBodyInstances(ZEKIUnknownList** list) override {
     return this->Target().GetVisibleBodyInstances(list);
   }
 
   HRESULT GetActiveView(ZEKIANXView** view) override {
+    const ZEKAllocationWatch watch;
     ZEKIANXLightView_var active;
     Forward(this, &Capture::GetActiveView, active.Out());
-    return GiveInterface(active, view);
+    return GiveObject(active, view, watch);
   }
   HRESULT GetActiveViewState(ZEKBoolean* flag) override { return RaiseFlag(this, &Capture::GetActiveViewState, flag); }
   HRESULT GetClippingPlaneFlag(ZEKBoolean* flag) override {
@@ -105,7 +109,7 @@ struct AnnotationCapture : CaptureTie<ZEKIANXCapture> {
 struct ApplicationCapture : CaptureTie<ZEKINOLCapture> {
   HRESULT GetSet(ZEKINOLSet** set) override { return GiveOwningSet(this, set); }
   HRESULT GetCaptures(ZEKIANXCaptureList** list) override {
-    return GiveNewList(CollectionOf(this, &Capture::GetCaptureList), list);
+    return GiveCollection(this, &Capture::GetCaptureList, list);
   }
   HRESULT GetCameraOtherThanReal(ZEKI3DCamera** camera) override { return Target().GetCamera("RealCamera", camera); }
   HRESULT GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override {

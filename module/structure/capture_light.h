@@ -5,7 +5,8 @@
 #include "platform/object/binding.h"
 #include "platform/visu/camera.h"
 
-/// Makes a light capture answer the two capture interfaces, and keeps the camera built for it.
+/// Makes a light capture answer the two capture interfaces, and keeps the camera built for it. An operation during
+/// which memory runs out answers E_OUTOFMEMORY and leaves its outputs as they were.
 class ZEKEANXCaptureLight : public DataExtension<> {
   ZEK_DECLARE_CLASS(ZEKEANXCaptureLight)
   static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;

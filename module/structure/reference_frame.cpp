@@ -36,7 +36,10 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
   HRESULT GetComponents(ZEKIANXList** list) {
     const ZEKLightCollection* datums = CollectionOf(this, &ZEKIANXLightRefFrame::GetComponentList);
     if (list == nullptr || *list != nullptr || datums == nullptr) return E_FAIL;
-    return GiveInterface(ListOf<ZEKIANXList>(*datums), list);
+    const ZEKAllocationWatch watch;
+    ListElements<ZEKIANXList> elements;
+    Gather<ZEKIANXList>(elements, datums);
+    return GiveElements(list, elements, Insert::AtEnd, watch);
   }
 
   HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) {
@@ -47,11 +50,11 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
   }
 
   HRESULT GetBasicDimensions(ZEKIANXList** list) {
-    if (list == nullptr || EnsureList(list) == ListOutput::Failed) return E_FAIL;
-    if (const ZEKLightCollection* dimensions = CollectionOf(this, &ZEKIANXLightRefFrame::GetBasicDimList)) {
-      ListFiller(*list, Insert::AtEnd).AddAll(*dimensions);
-    }
-    return S_OK;
+    if (list == nullptr) return E_FAIL;
+    const ZEKAllocationWatch watch;
+    ListElements<ZEKIANXList> dimensions;
+    Gather<ZEKIANXList>(dimensions, CollectionOf(this, &ZEKIANXLightRefFrame::GetBasicDimList));
+    return GiveElements(list, dimensions, Insert::AtEnd, watch);
   }
 };
 

@@ -11,27 +11,9 @@ namespace {
 
 using CollectionGetter = HRESULT (ZEKIANXLightSet::*)(const ZEKLightCollection**);
 
-/// Adds those objects of a collection that answer the element interface.
-template <class List>
-void Gather(ListElements<List>& elements, const ZEKLightCollection* collection) {
-  if (collection == nullptr) return;
-  for (ZEKBaseUnknown* object : *collection) {
-    if (Var<typename List::ElementType> element{object}) elements.push_back(std::move(element));
-  }
-}
-
-/// Whether the query may fill the output; a list that the output holds and must not is released.
-template <class List>
-bool CanFill(IUnknown* set, List** list, GivenList given) {
-  if (set == nullptr || list == nullptr) return false;
-  if (*list == nullptr || given == GivenList::Keep) return true;
-  DropList(list);
-  return false;
-}
-
 template <class List>
 HRESULT GetCollection(IUnknown* set, CollectionGetter get, List** list, GivenList given) {
-  if (!CanFill(set, list, given)) return E_FAIL;
+  if (set == nullptr || !CanFill(list, given)) return E_FAIL;
   const ZEKAllocationWatch watch;
   ListElements<List> elements;
   Gather<List>(elements, CollectionOf(set, get));
@@ -45,7 +27,7 @@ HRESULT GetText(IUnknown* set, HRESULT (ZEKIANXLightSet::*get)(wchar_t**), wchar
 }  // namespace
 
 HRESULT GetSetComponents(IUnknown* set, ZEKIANXList** list, GivenList given) {
-  if (!CanFill(set, list, given)) return E_FAIL;
+  if (set == nullptr || !CanFill(list, given)) return E_FAIL;
   const ZEKAllocationWatch watch;
   ListElements<ZEKIANXList> elements;
   const ZEKIANXLightSet_var light_set{set};

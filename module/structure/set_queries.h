@@ -4,8 +4,6 @@
 // failure. A query during which memory ran out answers E_OUTOFMEMORY, and leaves the output as it was.
 #pragma once
 
-#include <vector>
-
 #include "module/annotation/light_access.h"
 #include "platform/object/allocator.h"
 
@@ -15,33 +13,14 @@ enum class GivenList {
   Keep,    ///< inserts ahead of its elements
 };
 
-/// Makes sure that the output holds a list to fill; false when there is no output, its list was refused, or no list
-/// could be made.
+/// Whether a query may fill the output: false when there is none, or when it holds a list that the query refuses,
+/// which is then released.
 template <class List>
-bool OpenList(List** list, GivenList given) {
+bool CanFill(List** list, GivenList given) {
   if (list == nullptr) return false;
-  const ListOutput output = EnsureList(list);
-  if (output == ListOutput::Failed) return false;
-  if (output == ListOutput::Created || given == GivenList::Keep) return true;
+  if (*list == nullptr || given == GivenList::Keep) return true;
   DropList(list);
   return false;
-}
-
-/// What a query gathers for a list output before it hands anything out.
-template <class List>
-using ListElements = std::vector<Var<typename List::ElementType>>;
-
-/// Hands the elements out: in a new list when the output holds none, else into the caller's list. Nothing is handed
-/// out when an allocation failed since the watch began, since the elements would then be fewer than the set's.
-template <class List>
-HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {
-  Var<List> made;
-  if (*list == nullptr) made = NewList<List>();
-  if (watch.Failed()) return E_OUTOFMEMORY;
-  if (!made && *list == nullptr) return E_FAIL;
-  ListFiller(made ? made.Get() : *list, where).AddAll(elements);
-  if (made) *list = made.Detach();
-  return S_OK;
 }
 
 /// The technological attributes, then the reference frames, then the annotations.

@@ -61,9 +61,22 @@ class ZEKETTRSLight : public CodeExtension {
     return result;
   }
 
+  /// Works into lists of its own, which become the outputs unless memory ran out: a component that could not be
+  /// resolved for want of memory would be taken for a dead link.
   HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& components, ZEKRawCollPV& paths) {
-    components.RemoveAll();
-    paths.RemoveAll();
+    const ZEKAllocationWatch watch;
+    ZEKListValZEKListValZEKUnicodeString resolved;
+    ZEKRawCollPV linked;
+    const HRESULT result = ResolvePhysicalIdPaths(resolved, linked);
+    return watch.HandOut([&] {
+      components = std::move(resolved);
+      paths = std::move(linked);
+      return result;
+    });
+  }
+
+ private:
+  HRESULT ResolvePhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& components, ZEKRawCollPV& paths) {
     ZEKBaseUnknown_var rep_reference;
     ZEK_REQUIRE_SUCCESS(ZEKANXCompExtLinksToolbox::GetRepRefFromLightObj(GetImpl(), rep_reference));
     ZEK_REQUIRE_HANDLE(rep_reference);
@@ -83,7 +96,6 @@ class ZEKETTRSLight : public CodeExtension {
     return S_OK;
   }
 
- private:
   /// Reports, and answers false, when the two lists do not pair up.
   static bool ReadLinks(ZEKIANXLightTTRS& ttrs, ZEKRawCollint& relation_ids, ZEKRawCollPV& paths) {
     ttrs.GetRelationIds(relation_ids);

@@ -70,31 +70,39 @@ class ZEKEANXLightView : public CodeExtension {
 
   HRESULT GetComponents(ZEKIANXList** list) {
     ZEK_REQUIRE_POINTER(list);
-    ZEK_REQUIRE(EnsureList(list) != ListOutput::Failed);
+    const ZEKAllocationWatch watch;
     Identities listed;
     for (const auto& component : ItemsOf(*list)) listed.insert(IdentityOf(component));
 
-    ListFiller filler(*list, Insert::AtFront);
+    ListElements<ZEKIANXList> found;
     for (const ZEKBaseUnknown_var& view : HeldViewsFirst(GetImpl())) {
       const ZEKIANXLightView_var light_view{view};
       const ZEKLightCollection* annotations = light_view ? light_view->GetANXList() : nullptr;
       if (!ZEK_CHECK_POINTER(annotations)) {
-        if (view == GetImpl()) return E_UNEXPECTED;
+        if (view == GetImpl()) return watch.Answer(E_UNEXPECTED);
         continue;
       }
       for (ZEKBaseUnknown* annotation : *annotations) {
-        if (ZEK_CHECK_POINTER(annotation) && listed.insert(annotation).second) ZEK_CHECK(filler.Add(annotation));
+        if (!ZEK_CHECK_POINTER(annotation) || !listed.insert(annotation).second) continue;
+        // An annotation that is no component is a fault, unless memory ran out while it was asked.
+        ZEKIANXComponent_var component{annotation};
+        ZEK_CHECK(component || watch.Failed());
+        if (component) found.push_back(std::move(component));
       }
     }
-    return S_OK;
+    return GiveElements(list, found, Insert::AtFront, watch);
   }
 
   HRESULT IsCurrentView(ZEKBoolean* flag) {
     if (flag == nullptr) return E_INVALIDARG;
+    // A set that cannot be asked for want of memory does not tell that the view is not its current one.
+    const ZEKAllocationWatch watch;
     Ref<IUnknown> current;
     if (const ZEKIANXSet_var set{LightSetOf(this)}) set->GetCurrentView(current.Out());
-    if (ZEKComCmp(current, this)) *flag = 1;
-    return S_OK;
+    return watch.HandOut([&] {
+      if (ZEKComCmp(current, this)) *flag = 1;
+      return S_OK;
+    });
   }
 
   HRESULT GetViewPlane(ZEKMathPlane** plane) {
@@ -116,11 +124,14 @@ class ZEKEANXLightView : public CodeExtension {
 
   HRESULT Get2DBox(double lower[2], double upper[2]) {
     if (lower == nullptr || upper == nullptr) return E_INVALIDARG;
+    const ZEKAllocationWatch watch;
     ZEKMathPlane* handed_out = nullptr;
     ZEK_REQUIRE_SUCCESS(GetViewPlane(&handed_out));
     const std::unique_ptr<ZEKMathPlane> plane{handed_out};
     ZEKIANXList_var annotations;
-    ZEK_REQUIRE_SUCCESS(GetComponents(annotations.Out()));
+    const HRESULT listed = GetComponents(annotations.Out());
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    ZEK_REQUIRE_SUCCESS(listed);
 
     ZEK2DBoundingBox total;
     for (const auto& annotation : ItemsOf(annotations)) total += BoxOnPlane(annotation, *plane);

@@ -17,11 +17,10 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
 
   HRESULT GetViews(ZEKIANXViewList** list) {
     if (list == nullptr || !Answers<ZEKIANXLightView>(this)) return E_FAIL;
-    if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
-    if (const ZEKLightCollection* views = CollectionOf(this, &ZEKIANXLightView::GetViewList)) {
-      ListFiller(*list, Insert::AtFront).AddAll(*views);
-    }
-    return S_OK;
+    const ZEKAllocationWatch watch;
+    ListElements<ZEKIANXViewList> views;
+    Gather<ZEKIANXViewList>(views, CollectionOf(this, &ZEKIANXLightView::GetViewList));
+    return GiveElements(list, views, Insert::AtFront, watch);
   }
 
   HRESULT GetSectionFlag(ZEKBoolean* flag) {

@@ -8,8 +8,7 @@
 //
 //   const ZEKAllocationWatch watch;
 //   ... the work, into locals ...
-//   if (watch.Failed()) return E_OUTOFMEMORY;
-//   ... the outputs ...
+//   return watch.HandOut([&] { ... the outputs ...; return S_OK; });
 #pragma once
 
 #include <cstdint>
@@ -57,6 +56,12 @@ class ZEKAllocationWatch {
   bool Failed() const noexcept { return ZEKAllocationFailureCount() != start_; }
   /// E_OUTOFMEMORY when an allocation failed, whatever the work answered; else its answer.
   HRESULT Answer(HRESULT result) const noexcept { return Failed() ? E_OUTOFMEMORY : result; }
+  /// E_OUTOFMEMORY when an allocation failed, and then `hand_out` is not called, so that the outputs stay as they
+  /// were; else the answer of `hand_out`, which writes them.
+  template <class Write>
+  HRESULT HandOut(const Write& hand_out) const {
+    return Failed() ? E_OUTOFMEMORY : hand_out();
+  }
 
  private:
   std::uint64_t start_ = ZEKAllocationFailureCount();

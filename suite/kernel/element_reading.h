@@ -26,6 +26,7 @@ struct Source {
 };
 
 // Each fills an object that has its identification already, in a set that holds all the objects it may refer to.
+/// All but the set's own hyperlinks.
 void ReadSet(ZEKXmlElement element, ZEKANXLightSet& set);
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightANX& annotation);
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightRefFrame& frame);

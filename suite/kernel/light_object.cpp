@@ -131,6 +131,18 @@ void LightMembers::Clear() {
   objects_.clear();
 }
 
+void LightMembers::TakeAll(LightMembers& other, ZEKObject* set) {
+  Clear();
+  objects_ = std::exchange(other.objects_, {});
+  identities_ = std::exchange(other.identities_, {});
+  by_index_ = std::exchange(other.by_index_, {});
+  by_far_index_ = std::exchange(other.by_far_index_, {});
+  for (const Ref<ZEKANXLightObject>& object : objects_) {
+    object->set_ = set;
+    object->members_ = this;
+  }
+}
+
 ZEKANXLightObject* LightMembers::Find(int index) const {
   const auto at = static_cast<std::size_t>(index);
   if (at < by_index_.size() && by_index_[at] != nullptr) return by_index_[at];

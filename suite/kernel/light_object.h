@@ -130,6 +130,9 @@ class LightMembers {
   void Add(Ref<ZEKANXLightObject> object, ZEKObject& set);
   /// An object that lives on is in no set afterwards. The set drops the UUID counts itself.
   void Clear();
+  /// Drops the objects, and takes over those of `other` with their order and indexes, which leaves it empty. From then
+  /// on they belong to `set`, or to no set for null. A step per object, and no copy of any.
+  void TakeAll(LightMembers& other, ZEKObject* set);
 
   const ZEKLightCollection* Collection() const { return &identities_; }
   /// Counts the UUIDs of the objects.

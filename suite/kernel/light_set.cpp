@@ -1,6 +1,6 @@
 #include "suite/kernel/light_set.h"
 
-#include "interfaces/default_specifications.h"
+#include <utility>
 
 ZEK_DEFINE_CLASS(ZEKANXLightFake, ZEKANXLightObject)
 ZEK_DEFINE_CLASS(ZEKANXLightSet, ZEKANXLightObject)
@@ -16,6 +16,44 @@ void ZEKANXLightSet::Clear() {
   for (LightMembers* kind : AllMembers()) kind->Clear();
   uuids_.Clear();
   if (const ZEKIANXLightDefaultSpecifications_var defaults{GetImpl()}) defaults->SetDefaultSpecs({});
+}
+
+void ZEKANXLightSet::PutAside(LightSetContent& aside) {
+  aside.type = std::exchange(type, 0);
+  aside.sub_type = sub_type;
+  aside.status = std::exchange(status, 1);
+  GetIndex(&aside.index);
+  aside.name = std::exchange(name, {});
+  aside.uuid = UUId();
+  SetUUIdText({});
+  aside.values = std::exchange(values, {});
+  aside.attribute_tree = std::exchange(attribute_tree, {});
+  aside.uuids = std::move(uuids_);
+  uuids_.Clear();
+  const auto kinds = AllMembers();
+  const auto aside_kinds = aside.AllMembers();
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) aside_kinds[kind]->TakeAll(*kinds[kind], nullptr);
+  aside.defaults = GetImpl();
+  if (aside.defaults) {
+    aside.defaults->GetDefaultSpecs(aside.default_specs);
+    aside.defaults->SetDefaultSpecs({});
+  }
+}
+
+void ZEKANXLightSet::TakeBack(LightSetContent& aside) {
+  const auto kinds = AllMembers();
+  const auto aside_kinds = aside.AllMembers();
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) kinds[kind]->TakeAll(*aside_kinds[kind], this);
+  uuids_ = std::move(aside.uuids);
+  type = aside.type;
+  sub_type = aside.sub_type;
+  status = aside.status;
+  SetIndex(aside.index);
+  name = std::move(aside.name);
+  SetUUIdText(std::move(aside.uuid));
+  values = std::move(aside.values);
+  attribute_tree = std::move(aside.attribute_tree);
+  if (aside.defaults) aside.defaults->SetDefaultSpecs(aside.default_specs);
 }
 
 void ZEKANXLightSet::SetHost(const LightSetHost& host) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "interfaces/default_specifications.h"
 #include "interfaces/light_set.h"
 #include "interfaces/set.h"
 #include "platform/plm/feature.h"
@@ -29,6 +30,33 @@ struct LightSetValues {
   ZEKUnicodeString shifted_zone_image_name;
 };
 
+/// What a set holds of its document, kept apart from the set while another document is read into it.
+class LightSetContent {
+ public:
+  LightSetContent() = default;
+
+ private:
+  friend class ZEKANXLightSet;
+  /// In the order of the set's own.
+  std::array<LightMembers*, 8> AllMembers() {
+    return {&annotations, &views, &ttrs, &frames, &geometries, &captures, &fakes, &attributes};
+  }
+
+  unsigned short type = 0;
+  unsigned short sub_type = 0;
+  unsigned short status = 1;
+  int index = 0;
+  ZEKUnicodeString name;
+  ZEKUnicodeString uuid;
+  LightSetValues values;
+  AttributeContent attribute_tree;
+  ZEKIANXLightDefaultSpecifications_var defaults;
+  ZEKListValZEKBaseUnknown_var default_specs;
+  UUIdCounts uuids;
+  LightMembers annotations{uuids}, views{uuids}, ttrs{uuids}, frames{uuids}, geometries{uuids}, captures{uuids},
+      fakes{uuids}, attributes{uuids};
+};
+
 /// Owns its light objects. It is itself the root of its attribute tree.
 class ZEKANXLightSet
     : public Implements<ZEKANXLightObject, ZEKIANXLightSet, ZEKIANXLightObjectResolver, ZEKINOLSetVisuManagement,
@@ -44,6 +72,11 @@ class ZEKANXLightSet
   }
   /// Drops the objects and all that a document gave; what the host gave stays.
   void Clear();
+  /// Leaves the set as `Clear` does, with what it held moved into `aside`, which holds nothing. The objects are in no
+  /// set while they are aside. A step per object, and no copy of any.
+  void PutAside(LightSetContent& aside);
+  /// Drops what the set holds of a document, and takes back what was put aside.
+  void TakeBack(LightSetContent& aside);
   void SetHost(const LightSetHost& host);
 
   /// A set is its own set, so that its links resolve as those of its objects do.

@@ -1,6 +1,8 @@
 #include "suite/kernel/parser.h"
 
+#include "interfaces/links.h"
 #include "platform/foundation/log.h"
+#include "platform/object/allocator.h"
 #include "suite/kernel/element_reading.h"
 #include "suite/kernel/light_annotation.h"
 #include "suite/kernel/light_capture.h"
@@ -60,16 +62,15 @@ void ReadDocument(ZEKXmlElement root, ZEKANXLightSet& set) {
   ReadAttributeTree(root.Child("RootAttributes"), set);
 }
 
-void Anchor(ZEKIANXLightSet* set, ZEKBaseUnknown* container) {
-  const ZEKIANXLightModelHandler_var handler{container};
+void Anchor(ZEKIANXLightSet* set, const ZEKIANXLightModelHandler_var& handler) {
   if (!handler) return;
   set->SetLightModelHandler(handler);
   if (Ref<IUnknown> kept; FAILED(handler->GetLightSet(kept.Out()))) handler->SetLightSet(set);
 }
 
-HRESULT Refuse(const std::string& reason) {
+HRESULT Refuse(const std::string& reason, HRESULT answer = E_FAIL) {
   ZEKErrorLog("The light document cannot be read: " + reason + "\n");
-  return E_FAIL;
+  return answer;
 }
 
 }  // namespace
@@ -79,11 +80,26 @@ HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString
   const ZEKXmlReader reader(text);
   if (const std::string fault = FaultOf(reader); !fault.empty()) return Refuse(fault);
 
-  if (!set) set = NewLightSet();
-  auto* target = ZEKSysDynamicCast<ZEKANXLightSet>(set);
+  // An allocation that fails on the way leaves the set with less than the document, so the set takes back what it held.
+  const ZEKAllocationWatch watch;
+  ZEKIANXLightSet_var filled = set ? set : NewLightSet();
+  auto* target = ZEKSysDynamicCast<ZEKANXLightSet>(filled);
   if (target == nullptr) return Refuse("the set to fill is not the kernel's");
-  target->Clear();
+  // The keeper of the set's own hyperlinks adds to those it holds and cannot give them back, so it is handed them once
+  // the rest of the read has held; it is asked for before, since the asking allocates.
+  const ZEKXmlElement own_hyperlinks = reader.Root().Child("AnnotationSet").Child("Hyperlinks");
+  const ZEKINOLHyperlinksSetCompExtLinks_var keeper{own_hyperlinks ? filled.Get() : nullptr};
+  const ZEKIANXLightModelHandler_var handler{container};
+
+  LightSetContent former;
+  target->PutAside(former);
   ReadDocument(reader.Root(), *target);
-  Anchor(set, container);
+  if (keeper && !watch.Failed()) keeper->SetHyperlinksLightForm(own_hyperlinks.Node());
+  if (watch.Failed()) {
+    target->TakeBack(former);
+    return Refuse("memory ran out while it was read", E_OUTOFMEMORY);
+  }
+  Anchor(filled, handler);
+  set = filled;
   return S_OK;
 }

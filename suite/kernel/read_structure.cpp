@@ -137,7 +137,6 @@ void ReadSet(ZEKXmlElement element, ZEKANXLightSet& set) {
     values.reference_standards.Append(Make<ZEKANXAnnotSetReferenceStd>(
         TextOf(standard, "Code"), TextOf(standard, "Year"), TextOf(standard, "Title")));
   }
-  HandOverHyperlinks(element.Child("Hyperlinks"), set);
   HandOverDefaultSpecs(element.Child("StandardNorms"), set);
 }
 

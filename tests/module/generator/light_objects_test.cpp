@@ -211,7 +211,7 @@ TEST(LightAnnotation, FindsNoSpecialTextsWhenNoListCanBeMadeForThem) {
   ZEKIANXList_var given = NewList<ZEKIANXList>();
   const ZEKAllocationFailure no_lists(ZEKAllocationKind::List);
   ZEKIANXList_var created;
-  EXPECT_EQ(generator->GetPointingSpecialText(annotation, created.Out()), E_FAIL);
+  EXPECT_EQ(generator->GetPointingSpecialText(annotation, created.Out()), E_OUTOFMEMORY);
   EXPECT_FALSE(created);
   EXPECT_EQ(generator->GetPointingSpecialText(annotation, given.InOut()), S_OK);
   EXPECT_EQ(CountOf(given), 0U);
