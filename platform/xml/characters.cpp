@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/foundation/log.h"
 #include "platform/foundation/unicode_string.h"
 
 namespace qrv::xml {
@@ -76,16 +77,31 @@ std::size_t FindForbidden(std::u16string_view text) {
   return std::u16string_view::npos;
 }
 
-std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer) {
+std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer, const char* element,
+                               const char* attribute) {
   constexpr std::size_t kMostBytesPerUnit = 3;
   if (buffer.size() < text.size()) buffer.resize(text.size());
   if (NarrowPrintable(text, buffer.data())) return {buffer.data(), text.size()};
 
   ZEKUnicodeString allowed;
+  std::size_t dropped = 0;
   for (std::size_t at = 0; (at = FindForbidden(text)) != std::u16string_view::npos; text.remove_prefix(at + 1)) {
     allowed.Append(text.substr(0, at));
+    ++dropped;
   }
   allowed.Append(text);
+  if (dropped != 0) {
+    // A document has no way to hold them, so the reader would find the text without them.
+    std::string line = "An XML document cannot hold ";
+    line.append(std::to_string(dropped)).append(" character(s) of ");
+    if (attribute != nullptr) {
+      line.append(element).append("@").append(attribute);
+    } else {
+      line.append(*element != '\0' ? "a text of " : "a text").append(element);
+    }
+    line.append(", which is written as \"").append(allowed.ToUtf8()).append("\"\n");
+    ZEKErrorLog(line);
+  }
   buffer.resize(std::max(buffer.size(), kMostBytesPerUnit * allowed.GetLengthInChar()));
   return {buffer.data(), allowed.ConvertToUTF8(buffer.data())};
 }

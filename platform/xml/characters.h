@@ -11,7 +11,9 @@ namespace qrv::xml {
 std::size_t FindForbidden(std::u16string_view text);
 
 /// The UTF-8 form of the text without its forbidden characters. The view points into `buffer`, which only grows.
-std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer);
+/// When characters are dropped the error log says so, naming the element and the attribute (null for a text node).
+std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer, const char* element,
+                               const char* attribute);
 
 bool IsName(std::u16string_view name);
 

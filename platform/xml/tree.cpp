@@ -72,7 +72,7 @@ pugi::xml_node Tree::AppendElement(pugi::xml_node parent, const char* name, std:
 }
 
 pugi::xml_node Tree::AppendText(pugi::xml_node parent, std::u16string_view text) {
-  const std::string_view allowed = ToAllowedUtf8(text, utf8_);
+  const std::string_view allowed = ToAllowedUtf8(text, utf8_, parent.name(), nullptr);
   // A reader would find no text there.
   if (allowed.empty()) return {};
   expected_length_ += text.size();
@@ -88,7 +88,7 @@ HRESULT Tree::AppendAttribute(pugi::xml_node element, const char* name, std::siz
                 ", and is not written again\n");
     return E_INVALIDARG;
   }
-  const std::string_view allowed = ToAllowedUtf8(value, utf8_);
+  const std::string_view allowed = ToAllowedUtf8(value, utf8_, element.name(), name);
   expected_length_ += name_length + value.size() + std::string_view(R"( ="")").size();
   element.append_attribute(name).set_value(allowed.data(), allowed.size());
   return S_OK;
@@ -100,7 +100,7 @@ void Tree::SetAttribute(pugi::xml_node element, const char* name, std::size_t na
     AppendAttribute(element, name, name_length, value);
     return;
   }
-  const std::string_view allowed = ToAllowedUtf8(value, utf8_);
+  const std::string_view allowed = ToAllowedUtf8(value, utf8_, element.name(), name);
   expected_length_ += value.size();
   attribute.set_value(allowed.data(), allowed.size());
 }

@@ -226,21 +226,28 @@ TEST_F(Writers, LeastAnnotation) {
 }
 
 TEST_F(Writers, AnnotationChildrenFollowTheirConditions) {
-  const std::pair<Annotation, const char*> cases[] = {
+  struct Case {
+    Annotation input;
+    const char* xml;
+    int reports = 0;  ///< a character that XML cannot hold is reported
+  };
+  const Case cases[] = {
       {{.frame_shown = "1", .size = "2"}, R"(<ProjExt DRFShow="1"/><TheoSize Feat="2"/>)"},
       {{.parallel = 1, .zoomable = 1, .free_state = 2}, ""},
       {{.free_state = 0}, R"(<FreeStateProperty FreeState="0"/>)"},
       {{.messages = {"a", "b"}, .criticities = {"1"}}, ""},
-      {{.messages = {"", "\n", "\na\n\nb\1\n"}, .criticities = {"1", "2", "3"}}, R"(
+      {{.messages = {"", "\n", "\na\n\nb\1\n"}, .criticities = {"1", "2", "3"}},
+       R"(
         <Failures>
           <Failure Criticity="1"><Description/></Failure>
           <Failure Criticity="2"/>
           <Failure Criticity="3"><Description>a</Description><Description>b</Description></Failure>
-        </Failures>)"},
+        </Failures>)",
+       1},
       {{.auxiliary = {"", "", "", "", ""}, .restricted = {"", "2"}},
        "<SCSRestrictedArea><LowerLimit>2</LowerLimit></SCSRestrictedArea>"},
   };
-  for (const auto& [input, xml] : cases) EXPECT_EQ(After(kEndOfLeastAnnotation, input), OneLine(xml));
+  for (const auto& [input, xml, reports] : cases) EXPECT_EQ(After(kEndOfLeastAnnotation, input, reports), OneLine(xml));
 }
 
 TEST_F(Writers, RepPositionsNeedTheSwitchTheFlagAndAllFour) {

@@ -48,10 +48,12 @@ TEST_F(LightUtil, ReadsBackWhatItWroteButForTheCleaning) {
       {u"a\0b\x0B\x1F\xD800 \xFFFE\xFFFF"s, "ab ", "ab "},
   };
   for (const auto& [written, attribute, text] : cases) {
-    // Once node by node, once through an element writer.
+    // Once node by node, once through an element writer. Each says what it drops.
+    const LogCapture log;
     ASSERT_EQ(util_.CreateNodeWithAttr(root_, "Plain", "Name", written, node_), S_OK);
     ASSERT_EQ(util_.CreateTextNode(node_, written), S_OK);
     ASSERT_EQ(util_.CreateANXFakeNewNode(root_, {written, "1", "1"}, written, node_), S_OK);
+    EXPECT_EQ(log.Count("An XML document cannot hold "), ZEKUnicodeString(written).ToUtf8() == attribute ? 0 : 4);
     ZEKUnicodeString stream;
     ASSERT_EQ(util_.GenerateStream(&stream), S_OK);
 
@@ -68,6 +70,7 @@ TEST_F(LightUtil, ReadsBackWhatItWroteButForTheCleaning) {
 }
 
 TEST_F(LightUtil, AddsNoTextNodeForAnEmptyText) {
+  const LogCapture log;
   EXPECT_EQ(util_.CreateTextNode(root_, ""), S_FALSE);
   EXPECT_EQ(util_.CreateTextNode(root_, u"\1"), S_FALSE);
   ZEKIDOMNode_var child;

@@ -199,6 +199,7 @@ TEST_F(TechnoAttributeTree, ALightAttributeGivesItsOwnUuidAndHasNoLocationWithou
 }
 
 TEST_F(TechnoAttributeTree, AProviderPlacesElementsOfItsOwn) {
+  const LogCapture dropped;
   EXPECT_EQ(Written([](ZEKTANodeFactory& factory, ZEKTANode* header) {
               const Node last = Node::Adopt(factory.AppendNewElement("Last", header));
               const Node first = Node::Adopt(factory.InsertNewElement("First", header, last));
@@ -214,6 +215,7 @@ TEST_F(TechnoAttributeTree, AProviderPlacesElementsOfItsOwn) {
               EXPECT_EQ(nameless->AddTextNode("lost"), E_UNEXPECTED);
             }),
             "<First b='1&lt;' a='2'>text<Inner/></First><Last/>");
+  EXPECT_EQ(dropped.Count("An XML document cannot hold 1 character(s) of "), 2);
 }
 
 TEST_F(TechnoAttributeTree, AnIllegalNameIsReportedAndSparesItsSiblings) {

@@ -111,6 +111,7 @@ TEST_F(Xml, TheWriteCursorRefusesARepeatedAttributeAndAddsNothingAfterIt) {
 }
 
 TEST_F(Xml, NoRoadAddsAnEmptyText) {
+  const LogCapture log;
   for (const ZEKUnicodeString text : {u"", u"\1\xFFFE"}) {
     ZEKIDOMText_var node;
     EXPECT_EQ(document_->createTextNode(text, node), S_FALSE);
@@ -120,11 +121,15 @@ TEST_F(Xml, NoRoadAddsAnEmptyText) {
   ZEKIDOMNode_var child;
   EXPECT_EQ(root_->getFirstChild(child), S_FALSE);
   EXPECT_EQ(Body(), "<r/>");
+  EXPECT_EQ(log.Count("An XML document cannot hold 2 character(s) of a text"), 2);
 }
 
 TEST_F(Xml, EscapesMarkupAndDropsForbiddenCharacters) {
   const std::u16string value = u"<&>\"'\t\n\r\0\1\x1F\xFFFE\xFFFF\xDC00\xD800é\U0001F529"s;
+  const LogCapture log;
   ZEKXmlWriter(document_, root_).Attribute("a", value).Text(value);
+  EXPECT_EQ(log.Count("An XML document cannot hold 7 character(s) of r@a, which is written as \"<&>"), 1);
+  EXPECT_EQ(log.Count("An XML document cannot hold 7 character(s) of a text of r"), 1);
   EXPECT_EQ(Body(), "<r a=\"&lt;&amp;>&quot;'&#09;&#10;&#13;é\U0001F529\">&lt;&amp;&gt;\"'\t\n&#13;é\U0001F529</r>");
 }
 
