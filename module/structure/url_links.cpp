@@ -18,6 +18,7 @@ bool HasHyperlinkRecords(IUnknown* light_object) {
 
 ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
   const AttributeString attributes(light_object);
+  if (attributes.tail.empty()) return {};
   NoteKind kind = NoteKind::None;
   if (Answers<ZEKIANXNoa>(light_object)) {
     kind = NoteKind::Noa;
