@@ -132,12 +132,12 @@ bool IsDimension(int type) {
 }
 
 /// Where the index trailer of an annotation's string begins: ":" and then "id:" for each id. Only tolerances, datums,
-/// datum targets and basic dimensions have one. The ids of the annotation's `BasicDimANX` tell it from a URL that ends
-/// like one; without them the trailer is the longest end of that form.
+/// datum targets, basic dimensions and extended cylinders have one. The ids of the annotation's `BasicDimANX` tell it
+/// from a URL that ends like one; without them the trailer is the longest end of that form.
 std::size_t TrailerStart(std::string_view att, ZEKXmlElement annotation) {
   const int type = TypeCodeOf(annotation);
   if (!IsTolerance(type) && type != TypeCode::kDatumSimple && type != TypeCode::kDatumTarget &&
-      type != TypeCode::kBasicDim) {
+      type != TypeCode::kBasicDim && type != TypeCode::kExtendedCylinder) {
     return att.size();
   }
   std::string known = ":";
@@ -163,17 +163,29 @@ std::vector<std::string> UrlsOf(ZEKXmlElement object) {
   if (annotation) att = att.substr(0, TrailerStart(att, object));
   const std::size_t tail = att.find(kItemMark);
   if (tail == kNowhere) return {};
-  std::vector<std::string_view> items = Split(att.substr(tail + kItemMark.size()), kItemMark);
+  std::string_view rest = att.substr(tail + kItemMark.size());
 
   const int type = annotation ? TypeCodeOf(object) : 0;
-  if (type == TypeCode::kFlagNote || type == TypeCode::kNoa) {
-    // A note's first item is its own URL, which it keeps as such.
-    items.erase(items.begin());
-  } else {
-    // The hidden hyperlink text, or a capture's text, and what stands before it are no URLs.
-    const auto hidden = std::ranges::find_if(items, [](auto item) { return item.starts_with(kHiddenTextOpening); });
-    if (hidden != items.end()) items.erase(items.begin(), hidden + 1);
+  const bool is_note = type == TypeCode::kFlagNote || type == TypeCode::kNoa;
+  const ZEKXmlElement hyperlinks = object.Child("Hyperlinks");
+  const std::string_view hidden_text = hyperlinks.Child("HiddenText").Attribute("Text");
+  // The first item is the hidden text, or a capture's text, when it opens with its mark; hyperlinks beside the string
+  // that hold no hidden text make it a URL. A hidden text that they hold is passed whole, marks within it included.
+  bool first_is_url = !is_note;
+  if (!is_note && rest.starts_with(kHiddenTextOpening)) {
+    const std::string_view after = rest.substr(kHiddenTextOpening.size());
+    const bool is_capture = object.Name() == "ANXCap";
+    if (is_capture || !hyperlinks || !hidden_text.empty()) first_is_url = false;
+    if (!is_capture && !hidden_text.empty() && after.starts_with(hidden_text) &&
+        (after.size() == hidden_text.size() || after.substr(hidden_text.size()).starts_with(kItemMark))) {
+      rest = after.substr(hidden_text.size());
+      rest = rest.empty() ? rest : rest.substr(kItemMark.size());
+      first_is_url = true;
+      if (rest.empty()) return {};
+    }
   }
+  std::vector<std::string_view> items = Split(rest, kItemMark);
+  if (!first_is_url) items.erase(items.begin());
   if (type == TypeCode::kNoa && !items.empty() && items.back().starts_with(';')) items.pop_back();
 
   std::vector<std::string> urls;
