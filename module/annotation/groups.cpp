@@ -17,8 +17,12 @@ class ZEKEANXOrderGroupLight : public StatelessExtension<> {
 struct OrderGroup : Tie<ZEKIANXOrderGroup, ZEKEANXOrderGroupLight> {
   HRESULT GetGroupComponents(ZEKIANXList** list, int /*mode*/) override {
     if (list == nullptr) return E_FAIL;
-    const ZEKLightCollection* members = CollectionOf(Self(), &ZEKIANXLightAnnotation::GetGroupComponents);
-    return GiveInterface(members != nullptr ? ListOf<ZEKIANXList>(*members) : NewList<ZEKIANXList>(), list);
+    const ZEKAllocationWatch watch;
+    ListElements<ZEKIANXList> members;
+    Gather<ZEKIANXList>(members, CollectionOf(Self(), &ZEKIANXLightAnnotation::GetGroupComponents));
+    const Var<ZEKIANXList> made = NewList<ZEKIANXList>();
+    if (made) ListFiller(made, Insert::AtEnd).AddAll(members);
+    return watch.HandOut([&] { return GiveInterface(made, list); });
   }
 };
 
@@ -26,14 +30,20 @@ class ZEKEANXSpecialTextANXLight : public CodeExtension {
   ZEK_CLASS(ZEKEANXSpecialTextANXLight, ZEKBaseUnknown, "ZEKANXLightANX")
   using Extension::Extension;
 
-  /// All or nothing: a failure drops the list, also one that the caller supplied.
+  /// All or nothing: a failure drops the list, also one that the caller supplied. When memory runs out, the list stays
+  /// as it was.
   HRESULT GetAssociatedComponents(ZEKIANXList** list) {
     if (list == nullptr) return E_INVALIDARG;
-    if (EnsureList(list) == ListOutput::Failed) return E_FAIL;
+    const ZEKAllocationWatch watch;
     const ZEKLightCollection* components = CollectionOf(this, &ZEKIANXLightAnnotation::GetAssociatedComponents);
-    if (components != nullptr && ListFiller(*list, Insert::AtFront).AddAll(*components)) return S_OK;
-    DropList(list);
-    return E_FAIL;
+    ListElements<ZEKIANXList> elements;
+    Gather<ZEKIANXList>(elements, components);
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    if (components == nullptr || elements.size() != components->size()) {
+      DropList(list);
+      return E_FAIL;
+    }
+    return GiveElements(list, elements, Insert::AtFront, watch);
   }
 };
 

@@ -47,7 +47,8 @@ ZEKBaseUnknown_var Plate(const std::string& suffix) {
                        .type = kParallelism,
                        .values = exact::Tolerance{.value = 0.1, .frame = named("Frame")},
                        .ttrs = {named("Face")},
-                       .rep = exact::Label("//")}},
+                       .rep = exact::Label("//")},
+                      {.name = named("Note"), .values = exact::Note{.text = "see", .points_to = {named("Parallel")}}}},
       .ttrs = {{.name = named("Face"), .paths = {{1, 7}}}},
       .geometries = {{.name = named("Plane"),
                       .ttrs = {named("Face")},
@@ -69,6 +70,7 @@ ZEKBaseUnknown_var Plate(const std::string& suffix) {
                     .camera = exact::Camera{.origin = {1, 0, 0}},
                     .geometries = {{.geometry = named("Plane")}},
                     .rep = exact::Label("C")}},
+      .order_groups = {{named("Datum"), named("Target")}},
       .iso_defaults = exact::IsoDefaults{},
       .web = {.hyperlinks = {{.anchor_text = named("Drawing"), .address = "http://drawing"}}},
   });
@@ -235,7 +237,7 @@ const Call kCalls[] = {
        held->GetLightSet(owner.Out());
        return Contents(w.result, failing) + ", " + Handed(found) + (ZEKComCmp(owner, w.result) ? " in it" : "");
      },
-     "SetA: DatumA TargetA ParallelA ViewA SectionA FaceA FrameA PlaneA CaptureA Hide All NOL Show Assembly NOL "
+     "SetA: DatumA TargetA ParallelA NoteA ViewA SectionA FaceA FrameA PlaneA CaptureA Hide All NOL Show Assembly NOL "
      "Show All NOL, DrawingA, 3 default specifications, memory ran out, ParallelA in it"},
     {"MergeSets",
      {kComponent, kBinding, kExtension, kList},
@@ -594,6 +596,21 @@ const Call kCalls[] = {
        return ListQuery(failing, Var<ZEKIANXList>(), [&](auto list) { return datum->GetDatumTargetList(list); });
      },
      "no list"},
+    {"GetGroupComponents of a datum",
+     {kBinding, kList},
+     [](World& w, Failing& failing) {
+       const auto group = Find<ZEKIANXOrderGroup>(w.result, "DatumA");
+       return ListQuery(failing, Var<ZEKIANXList>(), [&](auto list) { return group->GetGroupComponents(list, 0); });
+     },
+     "no list"},
+    {"GetAssociatedComponents of a special text",
+     {kBinding},
+     [](World& w, Failing& failing) {
+       const auto text = Find<ZEKIANXSpecialText>(w.result, "NoteA");
+       return ListQuery(failing, ListOf<ZEKIANXList>({Find(w.light, "DatumB")}),
+                        [&](auto list) { return text->GetAssociatedComponents(list); });
+     },
+     "[DatumB]"},
     {"GetDatum of a datum target",
      {kBinding, kExtension},
      [](World& w, Failing& failing) {
@@ -670,7 +687,7 @@ const Call kCalls[] = {
      },
      "1"},
     {"GetPointingSpecialText",
-     {kBinding, kList},
+     {kBinding, kExtension, kList},
      [](World& w, Failing& failing) {
        const auto annotation = Find<ZEKIANX>(w.result, "ParallelA");
        return ListQuery(failing, Var<ZEKIANXList>(),
