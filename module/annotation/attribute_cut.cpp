@@ -113,6 +113,12 @@ AttributeString::AttributeString(IUnknown* light_object) {
   static_cast<AttributeCut&>(*this) = Of(text_.View(), type_code_, related);
 }
 
+bool HasHyperlinkRecords(IUnknown* object) {
+  ZEKVltList<ZEKINOLHyperlink> records;
+  if (const ZEKINOLHyperlinksManager_var manager{object}) manager->GetHyperlinks(records);
+  return !records.empty();
+}
+
 HRESULT GetHiddenHyperlinkText(IUnknown* light_object, ZEKUnicodeString& text) {
   const ZEKINOLHyperlinksManager_var hyperlinks{light_object};
   return hyperlinks ? hyperlinks->GetHiddenText(text) : GetHiddenTextOf(light_object, text);

@@ -74,3 +74,6 @@ HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text);
 /// The object's hidden hyperlink text as its hyperlinks answer it: the one that its document held beside them, else
 /// the one of its attribute string. E_FAIL, the output untouched, when it has none.
 HRESULT GetHiddenHyperlinkText(IUnknown* light_object, ZEKUnicodeString& text);
+
+/// Whether the object's hyperlinks hold records of their own.
+bool HasHyperlinkRecords(IUnknown* object);

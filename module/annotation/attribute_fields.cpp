@@ -197,15 +197,15 @@ void ReadDatum(unsigned short type_code, Text body, AttributeFields& fields) {
   datum.label = Before(rest, u';');
 }
 
-bool IsTextCode(unsigned short code) {
-  return code == TypeCode::kText || code == TypeCode::kFlagNote || code == TypeCode::kNoa;
-}
-
 bool IsLabelledCode(unsigned short code) {
   return code == TypeCode::kDatumSimple || code == TypeCode::kDatumTarget || code == TypeCode::kRestrictedArea;
 }
 
 }  // namespace
+
+bool IsTextCode(unsigned short type_code) {
+  return type_code == TypeCode::kText || type_code == TypeCode::kFlagNote || type_code == TypeCode::kNoa;
+}
 
 bool IsDimensionCode(unsigned short type_code) {
   return (type_code >= TypeCode::kLinearDimension && type_code <= TypeCode::kBasicDim) ||

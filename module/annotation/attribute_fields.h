@@ -73,6 +73,8 @@ struct AttributeFields {
 
 /// The types whose string holds limits.
 bool IsDimensionCode(unsigned short type_code);
+/// The types whose string is a text: texts, flag notes and NOAs.
+bool IsTextCode(unsigned short type_code);
 
 /// The fields of a dimension's head as the body holds them, without the "^" that closes it: " ^1" in " ^1^1;2;1.5",
 /// which is an independency, one modifier, then the limits. Empty when there is no head.

@@ -61,10 +61,6 @@ class Report {
   Text name_;
 };
 
-bool IsNoteCode(unsigned short code) {
-  return code == TypeCode::kText || code == TypeCode::kFlagNote || code == TypeCode::kNoa;
-}
-
 /// The hidden text as a light object answers it, which tells where its URLs begin.
 std::optional<Text> HiddenTextAsRead(const AttributeCut& cut, const WrittenTexts& written) {
   if (written.capture_text) return cut.HiddenText();
@@ -92,7 +88,7 @@ void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_
   const AttributeFields fields = ReadAttributeFields(type_code, cut.body);
   Report report(name);
 
-  if (IsNoteCode(type_code)) report.Compare("text", written.text, fields.text.View());
+  if (IsTextCode(type_code)) report.Compare("text", written.text, fields.text.View());
   if (type_code == TypeCode::kDatumSimple || type_code == TypeCode::kDatumTarget) {
     report.Compare("label", written.label, fields.datum.label.View());
   }

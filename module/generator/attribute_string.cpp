@@ -287,10 +287,8 @@ bool AppendURLs(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& wr
 /// Whether the element of the object will hold hyperlinks: its own records, or, for a light object without any, its
 /// URLs as records.
 bool HasHyperlinksBeside(ZEKBaseUnknown* object, const WrittenTexts& written) {
-  if (!written.hidden_text.IsEmpty()) return true;
-  ZEKVltList<ZEKINOLHyperlink> hyperlinks;
-  if (const ZEKINOLHyperlinksManager_var manager{object}) manager->GetHyperlinks(hyperlinks);
-  return !hyperlinks.empty() || (Answers<ZEKIANXLight>(object) && !written.urls.empty());
+  return !written.hidden_text.IsEmpty() || HasHyperlinkRecords(object) ||
+         (Answers<ZEKIANXLight>(object) && !written.urls.empty());
 }
 
 /// Body and tail of a flag note or a NOA; `noa` is empty unless the object is one.

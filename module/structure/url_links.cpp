@@ -10,12 +10,6 @@
 
 namespace {
 
-bool HasHyperlinkRecords(IUnknown* light_object) {
-  ZEKVltList<ZEKINOLHyperlink> records;
-  if (const ZEKINOLHyperlinksManager_var manager{light_object}) manager->GetHyperlinks(records);
-  return !records.empty();
-}
-
 ZEKListValZEKUnicodeString ReadURLs(IUnknown* light_object) {
   const AttributeString attributes(light_object);
   if (attributes.tail.empty()) return {};

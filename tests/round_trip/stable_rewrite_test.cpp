@@ -13,15 +13,6 @@
 
 namespace {
 
-/// The light set of a document, as a host reads a stored one.
-ZEKBaseUnknown_var Read(const ZEKUnicodeString& document) {
-  ZEKBaseUnknown_var set = NewLightSet();
-  EXPECT_EQ(CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices")
-                ->CreateLightSetFromStream(document, nullptr, set),
-            S_OK);
-  return set;
-}
-
 struct Case {
   const char* name;
   /// The first document.
@@ -146,8 +137,8 @@ TEST(Rewrites, DoNotChangeADocumentFromTheSecondOn) {
       EXPECT_EQ(reports.Count(": the attribute string cannot hold the ") > 0, row.beyond_the_format);
     }
     // From the second writing on, nothing is beyond the format, and the log stays empty.
-    const ZEKUnicodeString second = Generate(Read(first));
-    const ZEKUnicodeString third = Generate(Read(second));
+    const ZEKUnicodeString second = Rewritten(first);
+    const ZEKUnicodeString third = Rewritten(second);
     EXPECT_EQ(FirstDifference(second.ToUtf8(), third.ToUtf8()), "");
     EXPECT_THAT(NonFiniteNumbers(second), testing::IsEmpty());
     EXPECT_THAT(NonFiniteNumbers(third), testing::IsEmpty());

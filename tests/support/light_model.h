@@ -132,6 +132,16 @@ ZEKUnicodeString Generate(const Set& set, const GenerateOptions& options = {}) {
   return Generate(ListOf<ZEKIANXList>({ZEKBaseUnknown_var(set)}), options);
 }
 
+/// The document of the light set that a document gives, read as a host reads a stored one and written as the example
+/// writes it.
+inline ZEKUnicodeString Rewritten(const ZEKUnicodeString& document) {
+  const ZEKBaseUnknown_var set = NewLightSet();
+  EXPECT_EQ(CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices")
+                ->CreateLightSetFromStream(document, nullptr, set),
+            S_OK);
+  return Generate(set);
+}
+
 /// The light set that the document of a set gives.
 template <class Set>
 ZEKIANXLightSet_var RoundTrip(const Set& set, const GenerateOptions& options = {}) {

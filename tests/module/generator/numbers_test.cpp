@@ -13,14 +13,6 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-/// The document of the light set that a document gives, written as the example writes it.
-ZEKUnicodeString Rewritten(const ZEKUnicodeString& document) {
-  const auto services = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices");
-  const ZEKBaseUnknown_var set = NewLightSet();
-  EXPECT_EQ(services->CreateLightSetFromStream(document, nullptr, set), S_OK);
-  return Generate(set);
-}
-
 /// Whether the document writes "inf" or "nan" anywhere but in its Base64 buffers, which may spell anything.
 bool WritesNonFiniteNumbers(const ZEKUnicodeString& document) {
   std::string text = document.ToUtf8();
