@@ -45,6 +45,7 @@ fuzz:
 lint:
 	@tools/need-packages $(LINT_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
+	@tools/check-boundaries module
 	cmake --preset test -DZEK_BUILD_BENCH=ON
 	run-clang-tidy -quiet -j $(JOBS) -p build/test > build/clang-tidy.log 2>&1 || { grep -v '^clang-tidy\|warnings generated' build/clang-tidy.log; false; }
 	find module -name '*.cpp' | xargs -P $(JOBS) -n 4 $(WINDOWS_SYNTAX_CHECK)

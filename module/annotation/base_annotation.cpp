@@ -1,4 +1,5 @@
 #include "module/annotation/base_annotation.h"
+#include "platform/object/boundary.h"
 
 #include <memory>
 
@@ -38,8 +39,10 @@ class ZEKEANXLightModel : public CodeExtension {
 };
 
 struct Annotation : BaseAnnotationTie<ZEKEANXLightModel> {
-  HRESULT Slot16() override { return E_FAIL; }
-  HRESULT GetTTRSList(ZEKITTRSList** list) override { return Target().GetTTRSList(list); }
+  HRESULT Slot16() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try { return Target().GetTTRSList(list); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

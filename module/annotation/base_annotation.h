@@ -5,6 +5,7 @@
 #include "module/annotation/attribute_cut.h"
 #include "module/annotation/light_access.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 /// The operations on the object's URL links. Each answers E_FAIL for a null argument or an object without links.
 HRESULT GetURLCountOf(ZEKBaseUnknown* light_object, int* count);
@@ -14,11 +15,16 @@ HRESULT AddURLTo(ZEKBaseUnknown* light_object, const wchar_t* url);
 
 template <class Class>
 struct BaseAnnotationTie : Tie<ZEKIANX, Class> {
-  HRESULT GetSet(ZEKIANXSet** set) override { return GiveOwningSet(this->Self(), set); }
-  HRESULT GetURL(ZEKUnicodeString& text) override { return GetHiddenHyperlinkText(this->Self(), text); }
-  HRESULT GetURLCount(int* count) override { return GetURLCountOf(this->Self(), count); }
-  HRESULT GetURLAt(int index, wchar_t** url) override { return GetURLOf(this->Self(), index, url); }
-  HRESULT AddURL(const wchar_t* url) override {
+  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this->Self(), set); }
+  ZEK_BOUNDARY
+  HRESULT GetURL(ZEKUnicodeString& text) override try { return GetHiddenHyperlinkText(this->Self(), text); }
+  ZEK_BOUNDARY
+  HRESULT GetURLCount(int* count) override try { return GetURLCountOf(this->Self(), count); }
+  ZEK_BOUNDARY
+  HRESULT GetURLAt(int index, wchar_t** url) override try { return GetURLOf(this->Self(), index, url); }
+  ZEK_BOUNDARY
+  HRESULT AddURL(const wchar_t* url) override try {
     return this->Self()->IsAKindOf("ZEKEarlySpecAttr") ? AddURLTo(this->Self(), url) : E_FAIL;
   }
+  ZEK_BOUNDARY
 };

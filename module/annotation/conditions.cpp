@@ -9,6 +9,7 @@
 #include "interfaces/tolerance.h"
 #include "module/annotation/classification.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -29,42 +30,48 @@ bool HasUnequallyDisposedZone(ZEKBaseUnknown* object) {
 extern "C" {
 
 /// The interface is one of the object's valid modifiers.
-ZEK_EXPORT int ZEKANXLightCondBehavior(ZEKBaseUnknown* object, const IID& iid) {
+ZEK_EXPORT int ZEKANXLightCondBehavior(ZEKBaseUnknown* object, const IID& iid) try {
   if (!IsValidModifier(object, iid)) return 0;
   return iid != ZEKIANXShiftedProfileTolerance::kIID || HasUnequallyDisposedZone(object);
 }
+ZEK_BOUNDARY_AS({})
 
 /// The object is a restricted area.
-ZEK_EXPORT int ZEKANXLightCondBehaviorForRA(ZEKBaseUnknown* object, const IID& /*iid*/) {
+ZEK_EXPORT int ZEKANXLightCondBehaviorForRA(ZEKBaseUnknown* object, const IID& /*iid*/) try {
   const Classification kind = ClassificationOf(object);
   return kind.IsOfFamily<ZEKIANXRestrictedArea>() || kind.IsOfType<ZEKIANXRestrictedArea>();
 }
+ZEK_BOUNDARY_AS({})
 
 /// Auxiliary features are for geometric tolerances, and ISO size modifiers for dimensions.
-ZEK_EXPORT int ZEKANXLightCondBehaviorForANX(ZEKBaseUnknown* object, const IID& iid) {
+ZEK_EXPORT int ZEKANXLightCondBehaviorForANX(ZEKBaseUnknown* object, const IID& iid) try {
   const Classification kind = ClassificationOf(object);
   if (iid == ZEKIANXToleranceAuxFeatIndicator::kIID) {
     return kind.IsOfFamily<ZEKIANXForm, ZEKIANXOrientation, ZEKIANXRunOut, ZEKIANXPosition>();
   }
   return IsOneOf<ZEKIANXISOSizesModifiers, ZEKINOLISOSizesModifiers>(&iid) && kind.IsOfFamily<ZEKIANXDimension>();
 }
+ZEK_BOUNDARY_AS({})
 
 /// The interface is the object's type or family.
-ZEK_EXPORT int ZEKANXLightCondType(ZEKBaseUnknown* object, const IID& iid) {
+ZEK_EXPORT int ZEKANXLightCondType(ZEKBaseUnknown* object, const IID& iid) try {
   const Classification kind = ClassificationOf(object);
   return kind.type != nullptr && (iid == *kind.family || iid == *kind.type);
 }
+ZEK_BOUNDARY_AS({})
 
 /// The annotation has a creation code.
-ZEK_EXPORT int ZEKANXLightCondTypeDefAnnot(ZEKBaseUnknown* object, const IID& /*iid*/) {
+ZEK_EXPORT int ZEKANXLightCondTypeDefAnnot(ZEKBaseUnknown* object, const IID& /*iid*/) try {
   int code = 0;
   if (const ZEKIANXLightAnnotation_var data{object}) data->GetDefAnnotCode(&code);
   return code != 0;
 }
+ZEK_BOUNDARY_AS({})
 
 /// The annotation is a text.
-ZEK_EXPORT int ZEKEANXSpecialTextLightCond(ZEKBaseUnknown* object, const IID& /*iid*/) {
+ZEK_EXPORT int ZEKEANXSpecialTextLightCond(ZEKBaseUnknown* object, const IID& /*iid*/) try {
   return Answers<ZEKIANXText>(object);
 }
+ZEK_BOUNDARY_AS({})
 
 }  // extern "C"

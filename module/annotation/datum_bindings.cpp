@@ -4,6 +4,7 @@
 #include "module/annotation/annotation_extension.h"
 #include "module/annotation/light_access.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -21,13 +22,14 @@ HRESULT GiveFlag(ZEKBaseUnknown* annotation, HRESULT (LightData::*get)(ZEKBoolea
 
 template <class Interface>
 struct LabelAnswers : AnnotationTie<Interface> {
-  HRESULT GetLabel(wchar_t** label) override { return GiveText(this->Fields().datum.label, label); }
+  HRESULT GetLabel(wchar_t** label) override try { return GiveText(this->Fields().datum.label, label); }
+  ZEK_BOUNDARY
 };
 
 template <class Interface>
 struct DatumAnswers : LabelAnswers<Interface> {
   /// A list that the caller supplied is filled all the same, but the answer is then E_FAIL.
-  HRESULT GetDatumTargets(ZEKIANXList** list) override {
+  HRESULT GetDatumTargets(ZEKIANXList** list) override try {
     if (list == nullptr) return E_FAIL;
     const ZEKAllocationWatch watch;
     const bool given = *list != nullptr;
@@ -36,27 +38,38 @@ struct DatumAnswers : LabelAnswers<Interface> {
     const HRESULT handed = GiveElements(list, targets, Insert::AtEnd, watch);
     return SUCCEEDED(handed) && given ? E_FAIL : handed;
   }
-  HRESULT GetContact(ZEKBoolean* flag) override { return GiveFlag(this->Self(), &LightData::GetContact, flag); }
-  HRESULT GetContactFeature(ZEKITTRS_var& ttrs) override {
+  ZEK_BOUNDARY
+  HRESULT GetContact(ZEKBoolean* flag) override try { return GiveFlag(this->Self(), &LightData::GetContact, flag); }
+  ZEK_BOUNDARY
+  HRESULT GetContactFeature(ZEKITTRS_var& ttrs) override try {
     return FindById(this->Self(), &LightData::GetContactFeatureId, ZEKLightKind::TTRS, ttrs);
   }
-  HRESULT GetTheoSizeFeat(ZEKBoolean* flag) override {
+  ZEK_BOUNDARY
+  HRESULT GetTheoSizeFeat(ZEKBoolean* flag) override try {
     return GiveFlag(this->Self(), &LightData::GetTheoSizeFeat, flag);
   }
-  HRESULT GetTheoSizeTorusFeat(ZEKBoolean* flag) override {
+  ZEK_BOUNDARY
+  HRESULT GetTheoSizeTorusFeat(ZEKBoolean* flag) override try {
     return GiveFlag(this->Self(), &LightData::GetTheoSizeTorusFeat, flag);
   }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationDatum : DatumAnswers<ZEKINOLDatumSimple> {
   /// S_OK whatever became of the list, unless memory ran out.
-  HRESULT GetDatumTargetList(ZEKIANXList** list) override {
+  HRESULT GetDatumTargetList(ZEKIANXList** list) override try {
     return GetDatumTargets(list) == E_OUTOFMEMORY ? E_OUTOFMEMORY : S_OK;
   }
-  HRESULT GetDatumType(int* type) override { return Give(Fields().datum.datum_type, type); }
-  HRESULT GetProjExtFeat(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetProjExtFeat, flag); }
-  HRESULT GetProjExtDRFShow(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetProjExtDRFShow, flag); }
-  HRESULT GetExtCG(ZEKListValZEKBaseUnknown_var& geometries) override {
+  ZEK_BOUNDARY
+  HRESULT GetDatumType(int* type) override try { return Give(Fields().datum.datum_type, type); }
+  ZEK_BOUNDARY
+  HRESULT GetProjExtFeat(ZEKBoolean* flag) override try { return GiveFlag(Self(), &LightData::GetProjExtFeat, flag); }
+  ZEK_BOUNDARY
+  HRESULT GetProjExtDRFShow(ZEKBoolean* flag) override try {
+    return GiveFlag(Self(), &LightData::GetProjExtDRFShow, flag);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetExtCG(ZEKListValZEKBaseUnknown_var& geometries) override try {
     const ZEKAllocationWatch watch;
     const IdResolver resolver(Self(), OnMissing::Assert);
     if (!resolver) return E_UNEXPECTED;
@@ -73,48 +86,56 @@ struct ApplicationDatum : DatumAnswers<ZEKINOLDatumSimple> {
       return S_OK;
     });
   }
+  ZEK_BOUNDARY
 };
 
 /// The two interfaces number the area forms differently: `PointForm` is what each calls the first.
 template <class Interface, int PointForm>
 struct TargetAnswers : LabelAnswers<Interface> {
-  HRESULT GetDatum(ZEKIANXDatumSimple** datum) override {
+  HRESULT GetDatum(ZEKIANXDatumSimple** datum) override try {
     const std::vector<int> ids = IdsAfterLabel(AttributeString(this->Self()).body);
     if (ids.empty()) return E_FAIL;
     const ZEKAllocationWatch watch;
     return GiveObject(IdResolver(this->Self(), OnMissing::Skip).Find(ids.back(), ZEKLightKind::Annotation), datum,
                       watch);
   }
-  HRESULT GetAreaForm(int* form) override {
+  ZEK_BOUNDARY
+  HRESULT GetAreaForm(int* form) override try {
     if (form == nullptr) return E_INVALIDARG;
     const int stored = this->Fields().datum.area_form;
     if (stored >= 1 && stored <= 3) *form = PointForm + stored - 1;
     return stored != 0 ? S_OK : E_FAIL;
   }
-  HRESULT GetAreaSize(double* size) override { return Give(this->Fields().datum.first_size, size); }
-  HRESULT GetAreaSizes(double* first, double* second) override {
+  ZEK_BOUNDARY
+  HRESULT GetAreaSize(double* size) override try { return Give(this->Fields().datum.first_size, size); }
+  ZEK_BOUNDARY
+  HRESULT GetAreaSizes(double* first, double* second) override try {
     const DatumFields& datum = this->Fields().datum;
     return GiveBoth(datum.first_size, datum.second_size, first, second, E_INVALIDARG);
   }
-  HRESULT GetMovableDirection(ZEKITTRS_var& ttrs) override {
+  ZEK_BOUNDARY
+  HRESULT GetMovableDirection(ZEKITTRS_var& ttrs) override try {
     return FindById(this->Self(), &LightData::GetMovableDirectionId, ZEKLightKind::TTRS, ttrs);
   }
+  ZEK_BOUNDARY
 };
 
 struct DatumTarget : TargetAnswers<ZEKIANXDatumTarget, 0> {
-  HRESULT GetMovable(ZEKBoolean* flag) override { return GiveFlag(Self(), &LightData::GetMovable, flag); }
+  HRESULT GetMovable(ZEKBoolean* flag) override try { return GiveFlag(Self(), &LightData::GetMovable, flag); }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationDatumTarget : TargetAnswers<ZEKINOLDatumTarget, 1> {};
 
 struct AssociatedFrame : AnnotationTie<ZEKIANXAssociatedRefFrame> {
-  HRESULT GetReferenceFrame(ZEKIANXReferenceFrame** frame) override {
+  HRESULT GetReferenceFrame(ZEKIANXReferenceFrame** frame) override try {
     const ZEKAllocationWatch watch;
     const auto data = Data();
     ZEKIANXLightRefFrame_var light_frame;
     if (!data || FAILED(data->GetRefFrame(light_frame.Out()))) return watch.Answer(E_FAIL);
     return GiveObject(light_frame, frame, watch);
   }
+  ZEK_BOUNDARY
 };
 
 HRESULT GiveAreaTTRS(ZEKBaseUnknown* area, unsigned int position, ZEKITTRS_var& ttrs) {
@@ -134,8 +155,10 @@ HRESULT GiveAreaTTRS(ZEKBaseUnknown* area, unsigned int position, ZEKITTRS_var& 
 
 template <class Interface>
 struct RestrictedAreaAnswers : LabelAnswers<Interface> {
-  HRESULT GetFirstTTRS(ZEKITTRS_var& ttrs) override { return GiveAreaTTRS(this->Self(), 0, ttrs); }
-  HRESULT GetSecondTTRS(ZEKITTRS_var& ttrs) override { return GiveAreaTTRS(this->Self(), 1, ttrs); }
+  HRESULT GetFirstTTRS(ZEKITTRS_var& ttrs) override try { return GiveAreaTTRS(this->Self(), 0, ttrs); }
+  ZEK_BOUNDARY
+  HRESULT GetSecondTTRS(ZEKITTRS_var& ttrs) override try { return GiveAreaTTRS(this->Self(), 1, ttrs); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

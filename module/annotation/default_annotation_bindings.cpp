@@ -3,6 +3,7 @@
 #include "interfaces/annotation.h"
 #include "module/annotation/annotation_extension.h"
 #include "module/annotation/default_geometry.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -12,17 +13,22 @@ constexpr int kFirstDefaultCode = 10;
 /// An ordinary annotation leaves the caller's presets in place.
 template <class Interface>
 struct DefaultAnswers : AnnotationTie<Interface> {
-  HRESULT IsDefaultAnnotation(int* flag) override {
+  HRESULT IsDefaultAnnotation(int* flag) override try {
     if (flag == nullptr) return E_FAIL;
     if (Code() >= kFirstDefaultCode) *flag = 1;
     return S_OK;
   }
-  HRESULT GetDefaultAnnotationKind(int* kind, int /*mode*/) override {
+  ZEK_BOUNDARY
+  HRESULT GetDefaultAnnotationKind(int* kind, int /*mode*/) override try {
     if (kind == nullptr) return E_FAIL;
     if (const int code = Code(); code >= kFirstDefaultCode) *kind = code - kFirstDefaultCode;
     return S_OK;
   }
-  HRESULT GetGeometryPaths(ZEKPathCollector* paths) override { return GetDefaultGeometryPaths(this->Self(), paths); }
+  ZEK_BOUNDARY
+  HRESULT GetGeometryPaths(ZEKPathCollector* paths) override try {
+    return GetDefaultGeometryPaths(this->Self(), paths);
+  }
+  ZEK_BOUNDARY
 
  private:
   int Code() const {

@@ -5,6 +5,7 @@
 #include "module/annotation/frame_index.h"
 #include "module/annotation/light_access.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/boundary.h"
 #include "suite/services/type_mapping.h"
 
 namespace {
@@ -13,49 +14,60 @@ ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
 
 template <class Interface>
 struct LimitAnswers : AnnotationTie<Interface> {
-  HRESULT GetLimits(double* first, double* second) override {
+  HRESULT GetLimits(double* first, double* second) override try {
     const DimensionFields& dimension = this->Fields().dimension;
     return GiveBoth(dimension.first_limit, dimension.second_limit, first, second, E_FAIL);
   }
+  ZEK_BOUNDARY
 };
 
 struct Limits : LimitAnswers<ZEKIANXDimensionLimits> {
-  HRESULT SetLimits(double first, double second) override {
+  HRESULT SetLimits(double first, double second) override try {
     Target().SetLimits(first, second);
     return S_OK;
   }
-  HRESULT GetValueAt21(double* value) override { return value != nullptr ? S_OK : E_FAIL; }
-  HRESULT GetLimitsText(wchar_t** text) override { return GiveText(Fields().dimension.limits_text, text); }
-  HRESULT GetValueAt24(double* value) override { return Give(Fields().dimension.third_value, value, E_FAIL); }
-  HRESULT GetToleranceStandardName(ZEKUnicodeString& name) override {
+  ZEK_BOUNDARY
+  HRESULT GetValueAt21(double* value) override try { return value != nullptr ? S_OK : E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT GetLimitsText(wchar_t** text) override try { return GiveText(Fields().dimension.limits_text, text); }
+  ZEK_BOUNDARY
+  HRESULT GetValueAt24(double* value) override try { return Give(Fields().dimension.third_value, value, E_FAIL); }
+  ZEK_BOUNDARY
+  HRESULT GetToleranceStandardName(ZEKUnicodeString& name) override try {
     return Give(Fields().dimension.standard_name, &name);
   }
+  ZEK_BOUNDARY
 };
 
 struct Values : LimitAnswers<ZEKINOLDimensionValues> {
-  HRESULT GetSubType(int* subtype) override {
+  HRESULT GetSubType(int* subtype) override try {
     ZEK_RETURN_IF_FAILED(Give(0, subtype));
     if (!IsDimensionCode(TypeCodeOf(Self()))) return E_NOTIMPL;
     unsigned short stored = 0;
     ZEKIANXLight_var(Self())->GetSubType(&stored);
     return Give(stored == 2 ? 2 : 1, subtype);
   }
+  ZEK_BOUNDARY
 };
 
 struct Pattern : AnnotationTie<ZEKIANXDimensionPattern> {
-  HRESULT GetDimensionPattern(int* count) override { return Give(Fields().dimension.pattern, count, E_FAIL); }
+  HRESULT GetDimensionPattern(int* count) override try { return Give(Fields().dimension.pattern, count, E_FAIL); }
+  ZEK_BOUNDARY
 };
 
 struct Envelope : AnnotationTie<ZEKIANXEnvelopCondition> {
-  HRESULT GetEnvelopCondition(int* value) override { return Give(Fields().dimension.envelope_condition, value); }
+  HRESULT GetEnvelopCondition(int* value) override try { return Give(Fields().dimension.envelope_condition, value); }
+  ZEK_BOUNDARY
 };
 
 struct ControlledRadius : AnnotationTie<ZEKIANXControledRadius> {
-  HRESULT GetControledRadius(int* value) override { return Give(Fields().dimension.controlled_radius, value); }
+  HRESULT GetControledRadius(int* value) override try { return Give(Fields().dimension.controlled_radius, value); }
+  ZEK_BOUNDARY
 };
 
 struct Independency : AnnotationTie<ZEKIANXIndependency> {
-  HRESULT GetIndependency(ZEKBoolean* flag) override { return Give(Fields().dimension.independency, flag); }
+  HRESULT GetIndependency(ZEKBoolean* flag) override try { return Give(Fields().dimension.independency, flag); }
+  ZEK_BOUNDARY
 };
 
 HRESULT GiveRelatedAnnotations(ZEKBaseUnknown* annotation, ZEKIANXList** list) {
@@ -64,11 +76,12 @@ HRESULT GiveRelatedAnnotations(ZEKBaseUnknown* annotation, ZEKIANXList** list) {
 }
 
 struct AssociatedBasicDimensions : AnnotationTie<ZEKIANXAssociatedBasicDim> {
-  HRESULT GetBasicDimensions(ZEKIANXList** list) override { return GiveRelatedAnnotations(Self(), list); }
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override try { return GiveRelatedAnnotations(Self(), list); }
+  ZEK_BOUNDARY
 };
 
 struct BasicDimension : AnnotationTie<ZEKIANXBasicDim> {
-  HRESULT GetAssociatedANXs(ZEKIANXList** list) override {
+  HRESULT GetAssociatedANXs(ZEKIANXList** list) override try {
     ZEK_RETURN_IF_FAILED(GiveRelatedAnnotations(Self(), list));
     if (TypeCodeOf(Self()) == TypeCode::kBasicDim) {
       ListFiller filler(*list, Insert::AtEnd);
@@ -77,6 +90,7 @@ struct BasicDimension : AnnotationTie<ZEKIANXBasicDim> {
     return GiveComponentsById(Self(), &ZEKIANXLightAnnotation::GetBasicDimCGIds, ZEKLightKind::Geometry, Insert::AtEnd,
                               list);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

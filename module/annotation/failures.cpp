@@ -4,6 +4,7 @@
 #include "interfaces/failure.h"
 #include "platform/foundation/assertion.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -16,21 +17,30 @@ class ZEKE3VKLightFailureComponent : public ZEKObject {
 
 struct Failure : Tie<ZEKI3VKFailureComponent, ZEKE3VKLightFailureComponent> {
   ZEK_ASSERTIONS_OF(ZEKE3VKLightFailureComponent)
-  HRESULT SetCriticity(const int& criticity) override { return Give(criticity, &Target().criticity); }
-  HRESULT GetCriticity(int& criticity) override { return Give(Target().criticity, &criticity); }
-  HRESULT SetDescription(const ZEKUnicodeString& text) override { return Give(text, &Target().description); }
-  HRESULT GetDescription(ZEKUnicodeString& text) override { return Give(Target().description, &text); }
-  bool IsSameFailure(const ZEKI3VKFailureComponent_var& /*other*/) override {
+  HRESULT SetCriticity(const int& criticity) override try { return Give(criticity, &Target().criticity); }
+  ZEK_BOUNDARY
+  HRESULT GetCriticity(int& criticity) override try { return Give(Target().criticity, &criticity); }
+  ZEK_BOUNDARY
+  HRESULT SetDescription(const ZEKUnicodeString& text) override try { return Give(text, &Target().description); }
+  ZEK_BOUNDARY
+  HRESULT GetDescription(ZEKUnicodeString& text) override try { return Give(Target().description, &text); }
+  ZEK_BOUNDARY
+  bool IsSameFailure(const ZEKI3VKFailureComponent_var& /*other*/) override try {
     ZEK_REPORT("IsSameFailure is not implemented for Light Failures");
     return false;
   }
+  ZEK_BOUNDARY_AS({})
 };
 
 struct LightFailure : Tie<ZEKIANXLightFailureComponent, ZEKE3VKLightFailureComponent> {
-  HRESULT SetCode(const int& code) override { return Give(code, &Target().criticity); }
-  HRESULT GetCode(int& code) override { return Give(Target().criticity, &code); }
-  HRESULT SetMessage(const ZEKUnicodeString& message) override { return Give(message, &Target().description); }
-  HRESULT GetMessage(ZEKUnicodeString& message) override { return Give(Target().description, &message); }
+  HRESULT SetCode(const int& code) override try { return Give(code, &Target().criticity); }
+  ZEK_BOUNDARY
+  HRESULT GetCode(int& code) override try { return Give(Target().criticity, &code); }
+  ZEK_BOUNDARY
+  HRESULT SetMessage(const ZEKUnicodeString& message) override try { return Give(message, &Target().description); }
+  ZEK_BOUNDARY
+  HRESULT GetMessage(ZEKUnicodeString& message) override try { return Give(Target().description, &message); }
+  ZEK_BOUNDARY
 };
 
 class ZEKE3VKFailurePublisherOnLightANX : public DataExtension<> {
@@ -48,14 +58,17 @@ class ZEKE3VKFailurePublisherOnLightANX : public DataExtension<> {
 };
 
 struct Publisher : Tie<ZEKI3QRFailurePublisher, ZEKE3VKFailurePublisherOnLightANX> {
-  HRESULT AddFailureComponent(const ZEKI3VKFailureComponent_var& failure) override { return Target().Add(failure); }
-  HRESULT GetFailureComponents(ZEKListValZEKI3VKFailureComponent_var& failures) override {
+  HRESULT AddFailureComponent(const ZEKI3VKFailureComponent_var& failure) override try { return Target().Add(failure); }
+  ZEK_BOUNDARY
+  HRESULT GetFailureComponents(ZEKListValZEKI3VKFailureComponent_var& failures) override try {
     return Give(Target().failures, &failures);
   }
+  ZEK_BOUNDARY
 };
 
 struct LightPublisher : Tie<ZEKIANXLightFailurePublisher, ZEKE3VKFailurePublisherOnLightANX> {
-  HRESULT AddFailureComponent(const ZEKBaseUnknown_var& failure) override { return Target().Add(failure); }
+  HRESULT AddFailureComponent(const ZEKBaseUnknown_var& failure) override try { return Target().Add(failure); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

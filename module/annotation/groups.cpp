@@ -5,6 +5,7 @@
 #include "interfaces/text.h"
 #include "module/annotation/light_access.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class ZEKEANXOrderGroupLight : public StatelessExtension<> {
 };
 
 struct OrderGroup : Tie<ZEKIANXOrderGroup, ZEKEANXOrderGroupLight> {
-  HRESULT GetGroupComponents(ZEKIANXList** list, int /*mode*/) override {
+  HRESULT GetGroupComponents(ZEKIANXList** list, int /*mode*/) override try {
     if (list == nullptr) return E_FAIL;
     const ZEKAllocationWatch watch;
     ListElements<ZEKIANXList> members;
@@ -24,6 +25,7 @@ struct OrderGroup : Tie<ZEKIANXOrderGroup, ZEKEANXOrderGroupLight> {
     if (made) ListFiller(made, Insert::AtEnd).AddAll(members);
     return watch.HandOut([&] { return GiveInterface(made, list); });
   }
+  ZEK_BOUNDARY
 };
 
 class ZEKEANXSpecialTextANXLight : public CodeExtension {
@@ -48,8 +50,10 @@ class ZEKEANXSpecialTextANXLight : public CodeExtension {
 };
 
 struct SpecialText : Tie<ZEKIANXSpecialText, ZEKEANXSpecialTextANXLight> {
-  HRESULT GetAssociatedComponents(ZEKIANXList** list) override { return Target().GetAssociatedComponents(list); }
-  bool HasAssociatedComponents() override { return true; }
+  HRESULT GetAssociatedComponents(ZEKIANXList** list) override try { return Target().GetAssociatedComponents(list); }
+  ZEK_BOUNDARY
+  bool HasAssociatedComponents() override try { return true; }
+  ZEK_BOUNDARY_AS({})
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "interfaces/light_set.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -15,11 +16,14 @@ class ZEKEANXLightModelHandleKWBInstance : public DataExtension<> {
 };
 
 struct ModelHandler : Tie<ZEKIANXLightModelHandler, ZEKEANXLightModelHandleKWBInstance> {
-  HRESULT SetLightSet(IUnknown* set) override { return Give(set, &Target().light_set); }
-  HRESULT GetLightSet(IUnknown** set) override { return GiveInterface(Target().light_set, set); }
-  HRESULT Slot20(void* first, void* second) override {
+  HRESULT SetLightSet(IUnknown* set) override try { return Give(set, &Target().light_set); }
+  ZEK_BOUNDARY
+  HRESULT GetLightSet(IUnknown** set) override try { return GiveInterface(Target().light_set, set); }
+  ZEK_BOUNDARY
+  HRESULT Slot20(void* first, void* second) override try {
     return first != nullptr && second != nullptr ? E_NOTIMPL : E_FAIL;
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "interfaces/tolerance.h"
 #include "platform/foundation/assertion.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -27,21 +28,26 @@ class ZEKEANXLightToleranceAuxFeatIndicator : public StatelessExtension<> {
 };
 
 struct AuxiliaryFeatures : Tie<ZEKIANXToleranceAuxFeatIndicator, ZEKEANXLightToleranceAuxFeatIndicator> {
-  HRESULT GetOrientationPlaneDF(ZEKBaseUnknown_var& datum) override {
+  HRESULT GetOrientationPlaneDF(ZEKBaseUnknown_var& datum) override try {
     return Find(&LightData::GetOrientationPlaneDF, datum);
   }
-  HRESULT GetOrientationPlaneAngleCG(ZEKBaseUnknown_var& geometry) override {
+  ZEK_BOUNDARY
+  HRESULT GetOrientationPlaneAngleCG(ZEKBaseUnknown_var& geometry) override try {
     return Find(&LightData::GetOrientationPlaneAngleCG, geometry);
   }
-  HRESULT GetOrientationPlaneAngleTED(ZEKBaseUnknown_var& basic_dimension) override {
+  ZEK_BOUNDARY
+  HRESULT GetOrientationPlaneAngleTED(ZEKBaseUnknown_var& basic_dimension) override try {
     return Find(&LightData::GetOrientationPlaneAngleTED, basic_dimension);
   }
-  HRESULT GetIntersectionPlaneDF(ZEKBaseUnknown_var& datum) override {
+  ZEK_BOUNDARY
+  HRESULT GetIntersectionPlaneDF(ZEKBaseUnknown_var& datum) override try {
     return Find(&LightData::GetIntersectionPlaneDF, datum);
   }
-  HRESULT GetCollectionPlaneDF(ZEKBaseUnknown_var& datum) override {
+  ZEK_BOUNDARY
+  HRESULT GetCollectionPlaneDF(ZEKBaseUnknown_var& datum) override try {
     return Find(&LightData::GetCollectionPlaneDF, datum);
   }
+  ZEK_BOUNDARY
 
  private:
   /// The handle is not emptied first: one that held an object and is not written still gives S_OK.
@@ -58,13 +64,15 @@ class ZEKENOLLightComplementaryFeature : public StatelessExtension<> {
 };
 
 struct ComplementaryFeature : Tie<ZEKINOLComplementaryFeature, ZEKENOLLightComplementaryFeature> {
-  HRESULT GetPrincipalFeature(ZEKBaseUnknown_var& feature) override {
+  HRESULT GetPrincipalFeature(ZEKBaseUnknown_var& feature) override try {
     return AskKernel(Target(), &LightData::GetPrincipalFeature, feature);
   }
-  bool HasPrincipalFeature() override {
+  ZEK_BOUNDARY
+  bool HasPrincipalFeature() override try {
     ZEKBaseUnknown_var feature;
     return SUCCEEDED(GetPrincipalFeature(feature)) && feature;
   }
+  ZEK_BOUNDARY_AS({})
 };
 
 class ZEKENOLLightPrincipalFeature : public StatelessExtension<> {
@@ -74,13 +82,15 @@ class ZEKENOLLightPrincipalFeature : public StatelessExtension<> {
 };
 
 struct PrincipalFeature : Tie<ZEKINOLPrincipalFeature, ZEKENOLLightPrincipalFeature> {
-  HRESULT GetComplementaryFeatures(ZEKListValZEKBaseUnknown_var& features) override {
+  HRESULT GetComplementaryFeatures(ZEKListValZEKBaseUnknown_var& features) override try {
     return AskKernel(Target(), &LightData::GetComplementaryFeatures, features);
   }
-  bool HasComplementaryFeatures() override {
+  ZEK_BOUNDARY
+  bool HasComplementaryFeatures() override try {
     ZEKListValZEKBaseUnknown_var features;
     return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty();
   }
+  ZEK_BOUNDARY_AS({})
 };
 
 class ZEKENOLLightISOSizesModifiers : public StatelessExtension<> {
@@ -90,17 +100,22 @@ class ZEKENOLLightISOSizesModifiers : public StatelessExtension<> {
 
 template <class Interface>
 struct SizeModifierAnswers : Tie<Interface, ZEKENOLLightISOSizesModifiers> {
-  HRESULT GetModifiers(int group, ZEKListValZEKBaseUnknown_var& modifiers) override {
+  HRESULT GetModifiers(int group, ZEKListValZEKBaseUnknown_var& modifiers) override try {
     return AskKernel(this->Target(), &LightData::GetISOSizesModifiers, group, modifiers);
   }
+  ZEK_BOUNDARY
 };
 
 struct SizeModifiers : SizeModifierAnswers<ZEKIANXISOSizesModifiers> {
-  HRESULT GetAllModifiers(ZEKListValZEKBaseUnknown_var& modifiers) override {
+  HRESULT GetAllModifiers(ZEKListValZEKBaseUnknown_var& modifiers) override try {
     ZEK_RETURN_IF_FAILED(GetModifiers(0, modifiers));
     return GetModifiers(1, modifiers);
   }
-  HRESULT GetAllModifiersAt24(ZEKListValZEKBaseUnknown_var& modifiers) override { return GetAllModifiers(modifiers); }
+  ZEK_BOUNDARY
+  HRESULT GetAllModifiersAt24(ZEKListValZEKBaseUnknown_var& modifiers) override try {
+    return GetAllModifiers(modifiers);
+  }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

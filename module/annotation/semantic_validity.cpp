@@ -14,6 +14,7 @@
 #include "interfaces/visualisation.h"
 #include "module/annotation/annotation_extension.h"
 #include "module/annotation/classification.h"
+#include "platform/object/boundary.h"
 #include "suite/services/type_mapping.h"
 
 namespace {
@@ -158,12 +159,16 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
 };
 
 struct Validity : Tie<ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight> {
-  HRESULT GetType(const IID** type) override { return Target().GiveClass(&Classification::type, type); }
-  HRESULT GetSuperType(const IID** family) override { return Target().GiveClass(&Classification::family, family); }
-  HRESULT GetValidInterfaces(int* count, const IID*** interfaces) override {
+  HRESULT GetType(const IID** type) override try { return Target().GiveClass(&Classification::type, type); }
+  ZEK_BOUNDARY
+  HRESULT GetSuperType(const IID** family) override try { return Target().GiveClass(&Classification::family, family); }
+  ZEK_BOUNDARY
+  HRESULT GetValidInterfaces(int* count, const IID*** interfaces) override try {
     return Target().GetValidInterfaces(count, interfaces);
   }
-  HRESULT GetStatus(int* status) override { return Target().GetStatus(status); }
+  ZEK_BOUNDARY
+  HRESULT GetStatus(int* status) override try { return Target().GetStatus(status); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "module/annotation/annotation_extension.h"
 #include "module/annotation/base_annotation.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -14,69 +15,81 @@ ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
 
 template <class Interface>
 struct TextAnswers : AnnotationTie<Interface> {
-  HRESULT GetText(wchar_t** text) override { return GiveText(this->Fields().text, text); }
+  HRESULT GetText(wchar_t** text) override try { return GiveText(this->Fields().text, text); }
+  ZEK_BOUNDARY
 };
 
 template <class Interface>
 struct NoteAnswers : TextAnswers<Interface> {
-  HRESULT GetURL(wchar_t** url) override {
+  HRESULT GetURL(wchar_t** url) override try {
     const AttributeString attributes(this->Self());
     const std::u16string_view own = OwnURLOf(attributes.TypeCode(), attributes);
     return own.empty() ? E_FAIL : GiveText(own, url);
   }
+  ZEK_BOUNDARY
 };
 
 template <class Interface>
 struct NoaAnswers : NoteAnswers<Interface> {
-  HRESULT GetTrailingText(wchar_t** text) override {
+  HRESULT GetTrailingText(wchar_t** text) override try {
     const AttributeString attributes(this->Self());
     return attributes ? GiveText(TrailingTextOf(attributes).value_or(u""), text) : E_FAIL;
   }
+  ZEK_BOUNDARY
 };
 
 struct Noa : NoaAnswers<ZEKIANXNoa> {
-  HRESULT AddURL(const wchar_t* url) override { return AddURLTo(Self(), url); }
+  HRESULT AddURL(const wchar_t* url) override try { return AddURLTo(Self(), url); }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationNoa : NoaAnswers<ZEKINOLNoa> {
-  HRESULT GetURLCount(int* count) override { return GetURLCountOf(Self(), count); }
-  HRESULT GetURLAt(int index, wchar_t** url) override {
+  HRESULT GetURLCount(int* count) override try { return GetURLCountOf(Self(), count); }
+  ZEK_BOUNDARY
+  HRESULT GetURLAt(int index, wchar_t** url) override try {
     return index < std::numeric_limits<int>::max() ? GetURLOf(Self(), index + 1, url) : E_FAIL;
   }
+  ZEK_BOUNDARY
 };
 
 struct Roughness : AnnotationTie<ZEKIANXRoughness> {
-  HRESULT GetFirstInteger(int* value) override {
+  HRESULT GetFirstInteger(int* value) override try {
     const std::optional<int> first = FirstRoughnessInteger(AttributeString(Self()).body);
     return first ? Give(*first, value, E_FAIL) : E_FAIL;
   }
-  HRESULT Slot18() override { return E_FAIL; }
-  HRESULT GetSecondInteger(int* value) override {
+  ZEK_BOUNDARY
+  HRESULT Slot18() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT GetSecondInteger(int* value) override try {
     const AttributeString attributes(Self());
     return attributes ? Give(SecondRoughnessInteger(attributes.body), value, E_FAIL) : E_FAIL;
   }
-  HRESULT GetText(int index, wchar_t** text) override {
+  ZEK_BOUNDARY
+  HRESULT GetText(int index, wchar_t** text) override try {
     if (text == nullptr) return E_FAIL;
     const AttributeString attributes(Self());
     const std::optional<std::u16string_view> piece = RoughnessText(attributes.body, index);
     return attributes && piece ? GiveText(*piece, text) : S_OK;
   }
+  ZEK_BOUNDARY
 };
 
 struct AssociatedText : AnnotationTie<ZEKIANXAssociatedTextVisu> {
-  HRESULT GetAssociatedText(ZEKIANXText** text) override {
+  HRESULT GetAssociatedText(ZEKIANXText** text) override try {
     if (text == nullptr) return E_INVALIDARG;
     ZEKIANXText_var found;
     ZEK_RETURN_IF_FAILED(
         FindById(Self(), &ZEKIANXLightAnnotation::GetAssociatedTextId, ZEKLightKind::Annotation, found));
     return GiveInterface(found, text);
   }
+  ZEK_BOUNDARY
 };
 
 /// Its successes are all S_FALSE.
 struct Consumable : AnnotationTie<ZEKINOLConsumable> {
-  HRESULT Slot16() override { return S_FALSE; }
-  HRESULT GetConsumable(ZEKBoolean* flag) override {
+  HRESULT Slot16() override try { return S_FALSE; }
+  ZEK_BOUNDARY
+  HRESULT GetConsumable(ZEKBoolean* flag) override try {
     if (flag == nullptr) return E_INVALIDARG;
     if (const auto data = Data()) {
       int stored = -1;
@@ -85,6 +98,7 @@ struct Consumable : AnnotationTie<ZEKINOLConsumable> {
     }
     return S_FALSE;
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

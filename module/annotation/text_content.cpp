@@ -4,6 +4,7 @@
 
 #include "interfaces/annotation.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -16,14 +17,16 @@ class ZEKEANXLightTextContent : public DataExtension<> {
 };
 
 struct TextContent : Tie<ZEKIANXTextContent, ZEKEANXLightTextContent> {
-  HRESULT GetTextContent(ZEKUnicodeString& text) override {
+  HRESULT GetTextContent(ZEKUnicodeString& text) override try {
     const std::optional<ZEKUnicodeString>& kept = Target().text;
     return kept ? Give(*kept, &text) : E_FAIL;
   }
+  ZEK_BOUNDARY
 };
 
 struct TextContentSetter : Tie<ZEKIANXSetTextContent, ZEKEANXLightTextContent> {
-  HRESULT SetTextContent(const ZEKUnicodeString& text) override { return Give(text, &Target().text); }
+  HRESULT SetTextContent(const ZEKUnicodeString& text) override try { return Give(text, &Target().text); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

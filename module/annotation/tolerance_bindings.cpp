@@ -5,6 +5,7 @@
 #include "interfaces/dimension.h"
 #include "interfaces/tolerance.h"
 #include "module/annotation/annotation_extension.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -21,14 +22,17 @@ HRESULT GiveIfKnown(int value, int highest, int* output) {
 
 template <class Interface>
 struct ZoneAnswers : AnnotationTie<Interface> {
-  HRESULT SetValue(double value) override {
+  HRESULT SetValue(double value) override try {
     if (const auto data = this->Data()) data->SetValue(value);
     return S_OK;
   }
-  HRESULT GetZoneInteger(int* value) override { return Give(this->Fields().tolerance.zone_integer, value, E_FAIL); }
-  HRESULT GetAnyCrossSection(ZEKBoolean* flag) override {
+  ZEK_BOUNDARY
+  HRESULT GetZoneInteger(int* value) override try { return Give(this->Fields().tolerance.zone_integer, value, E_FAIL); }
+  ZEK_BOUNDARY
+  HRESULT GetAnyCrossSection(ZEKBoolean* flag) override try {
     return Give(this->Fields().tolerance.any_cross_section, flag);
   }
+  ZEK_BOUNDARY
 
  protected:
   HRESULT GiveValue(double* value) {
@@ -39,58 +43,69 @@ struct ZoneAnswers : AnnotationTie<Interface> {
 };
 
 struct Zone : ZoneAnswers<ZEKIANXToleranceZone> {
-  HRESULT GetValue(double* value, int /*mode*/) override { return GiveValue(value); }
+  HRESULT GetValue(double* value, int /*mode*/) override try { return GiveValue(value); }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationZone : ZoneAnswers<ZEKINOLToleranceZone> {
-  HRESULT GetValue(double* value) override { return GiveValue(value); }
+  HRESULT GetValue(double* value) override try { return GiveValue(value); }
+  ZEK_BOUNDARY
 };
 
 struct Composite : AnnotationTie<ZEKIANXCompositeTolerance> {
-  HRESULT GetValue(double* value) override { return Give(Fields().tolerance.composite_value, value); }
-  HRESULT GetIntegerValue(int* value) override { return Give(Fields().tolerance.composite_integer, value); }
+  HRESULT GetValue(double* value) override try { return Give(Fields().tolerance.composite_value, value); }
+  ZEK_BOUNDARY
+  HRESULT GetIntegerValue(int* value) override try { return Give(Fields().tolerance.composite_integer, value); }
+  ZEK_BOUNDARY
 };
 
 struct ProjectedZone : AnnotationTie<ZEKIANXProjectedToleranceZone> {
-  HRESULT GetValue(double* value) override { return Give(Fields().tolerance.projected_value, value); }
-  HRESULT GetPoints(double first[3], double second[3]) override {
+  HRESULT GetValue(double* value) override try { return Give(Fields().tolerance.projected_value, value); }
+  ZEK_BOUNDARY
+  HRESULT GetPoints(double first[3], double second[3]) override try {
     if (first == nullptr || second == nullptr) return E_INVALIDARG;
     std::copy_n(Fields().tolerance.projected_first.begin(), 3, first);
     std::copy_n(Fields().tolerance.projected_second.begin(), 3, second);
     return S_OK;
   }
+  ZEK_BOUNDARY
 };
 
 struct ShiftedProfile : AnnotationTie<ZEKIANXShiftedProfileTolerance> {
-  HRESULT GetValue(double* value, int /*mode*/) override { return Give(Fields().tolerance.shifted_value, value); }
-  HRESULT GetPoint(double** point) override {
+  HRESULT GetValue(double* value, int /*mode*/) override try { return Give(Fields().tolerance.shifted_value, value); }
+  ZEK_BOUNDARY
+  HRESULT GetPoint(double** point) override try {
     if (point == nullptr) return E_INVALIDARG;
     *point = NewArrayOf(Fields().tolerance.shifted_point);
     return S_OK;
   }
-  HRESULT GetPoints(double** first, double** second) override {
+  ZEK_BOUNDARY
+  HRESULT GetPoints(double** first, double** second) override try {
     if (first == nullptr || second == nullptr) return E_INVALIDARG;
     *first = NewArrayOf(Fields().tolerance.shifted_first);
     *second = NewArrayOf(Fields().tolerance.shifted_second);
     return S_OK;
   }
+  ZEK_BOUNDARY
 };
 
 struct UnitBasis : AnnotationTie<ZEKIANXToleranceUnitBasisValue> {
-  HRESULT GetUnitBasisValues(double* first, double* second) override {
+  HRESULT GetUnitBasisValues(double* first, double* second) override try {
     const ToleranceFields& tolerance = Fields().tolerance;
     return GiveBoth(tolerance.first_unit_basis, tolerance.second_unit_basis, first, second, E_FAIL);
   }
+  ZEK_BOUNDARY
 };
 
 struct MaterialCondition : AnnotationTie<ZEKIANXMaterialCondition> {
-  HRESULT GetMaterialCondition(int* value, int /*mode*/) override {
+  HRESULT GetMaterialCondition(int* value, int /*mode*/) override try {
     return Give(Fields().tolerance.material_condition, value);
   }
+  ZEK_BOUNDARY
 };
 
 struct FreeState : AnnotationTie<ZEKIANXFreeState> {
-  HRESULT GetFreeState(int* value) override {
+  HRESULT GetFreeState(int* value) override try {
     if (value == nullptr) return E_FAIL;
     if (!Answers<ZEKIANXDimension>(Self())) return Give(Fields().tolerance.free_state, value);
     // The string of a dimension has no place for it.
@@ -100,26 +115,33 @@ struct FreeState : AnnotationTie<ZEKIANXFreeState> {
     ZEK_REQUIRE_SUCCESS(data->GetFreeState(&free_state));
     return Give(free_state, value);
   }
+  ZEK_BOUNDARY
 };
 
 struct Statistical : AnnotationTie<ZEKIANXStatisticalTolerancing> {
-  HRESULT GetStatisticalTolerancing(ZEKBoolean* flag) override { return Give(Fields().statistical_tolerancing, flag); }
+  HRESULT GetStatisticalTolerancing(ZEKBoolean* flag) override try {
+    return Give(Fields().statistical_tolerancing, flag);
+  }
+  ZEK_BOUNDARY
 };
 
 struct Reciprocity : AnnotationTie<ZEKIANXReciprocity> {
-  HRESULT GetReciprocity(ZEKBoolean* flag) override { return Give(Fields().tolerance.reciprocity, flag); }
+  HRESULT GetReciprocity(ZEKBoolean* flag) override try { return Give(Fields().tolerance.reciprocity, flag); }
+  ZEK_BOUNDARY
 };
 
 struct ThreadSpecification : AnnotationTie<ZEKIANXThreadGeometrySpecification> {
-  HRESULT GetThreadGeometrySpecification(int* value) override {
+  HRESULT GetThreadGeometrySpecification(int* value) override try {
     return GiveIfKnown(Fields().thread_specification, 3, value);
   }
+  ZEK_BOUNDARY
 };
 
 struct IndividualControl : AnnotationTie<ZEKIANXIndividualElementControl> {
-  HRESULT GetIndividualElementControl(int* value) override {
+  HRESULT GetIndividualElementControl(int* value) override try {
     return GiveIfKnown(Fields().tolerance.individual_element_control, 2, value);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

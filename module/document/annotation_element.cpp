@@ -4,6 +4,7 @@
 #include "platform/foundation/environment.h"
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/split.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ HRESULT ZEKANXLightUtil::CreateANXAnnotNewNode(
     ZEKBoolean blanking, int blank_mode, const float* background_color, ZEKBoolean parallel_on_screen,
     ZEKBoolean zoomable, int free_state, int consumable, const Texts& failure_messages,
     const Texts& failure_criticities, int unequally_disposed, const Text& complementary_features,
-    const Texts& auxiliary_features, const Texts& restricted_area, const Text& surface_normal_rep) {
+    const Texts& auxiliary_features, const Texts& restricted_area, const Text& surface_normal_rep) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kLeastCount);
   if (blanking != 0) ZEK_REQUIRE_POINTER(background_color);
@@ -132,3 +133,4 @@ HRESULT ZEKANXLightUtil::CreateANXAnnotNewNode(
   annotation.BufferUnlessEmpty("SurfaceNormalRep", surface_normal_rep);
   return S_OK;
 }
+ZEK_BOUNDARY

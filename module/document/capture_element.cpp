@@ -1,4 +1,5 @@
 #include "module/document/light_element.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ HRESULT ZEKANXLightUtil::CreateANXCaptureNewNode(
     const Texts& hidden_bodies, const Filterings& visible_bodies, const Filterings& visible_geometries,
     const Filterings& components_by_relation_id, const Filterings& components_by_xml_id, const Text& view_mode,
     const Text& thumbnail, ZEKBoolean favourite_context, ZEKBoolean uncut_support, const Hyperlinks& hyperlinks,
-    const Text& hidden_text, ZEKIDOMNode_var& /*node*/) {
+    const Text& hidden_text, ZEKIDOMNode_var& /*node*/) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= CaptureValue::kCount);
   ZEK_REQUIRE(camera.IsEmpty() || camera.Size() >= CameraValue::kCount);
@@ -80,3 +81,4 @@ HRESULT ZEKANXLightUtil::CreateANXCaptureNewNode(
   capture.HyperlinksIfAny(hyperlinks, hidden_text);
   return S_OK;
 }
+ZEK_BOUNDARY

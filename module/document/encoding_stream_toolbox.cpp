@@ -1,4 +1,5 @@
 #include "module/document/encoding_stream_toolbox.h"
+#include "platform/object/boundary.h"
 
 #include <limits>
 #include <memory>
@@ -19,7 +20,7 @@ constexpr std::size_t kLongestBuffer = std::numeric_limits<int>::max();
 }  // namespace
 
 HRESULT ZEKANXEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const ZEKUnicodeString& text, char** buffer,
-                                                                     std::uint64_t* length) {
+                                                                     std::uint64_t* length) try {
   ZEK_REQUIRE(!text.IsEmpty());
   ZEK_REQUIRE_POINTER(buffer);
   ZEK_REQUIRE_POINTER(length);
@@ -28,10 +29,11 @@ HRESULT ZEKANXEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const ZEKUn
   (*buffer)[*length] = '\0';
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXEncodingStreamToolbox::CompressStringStreamToStringBuffer(const ZEKUnicodeString& text,
                                                                         unsigned int level, char** buffer, int* length,
-                                                                        int* compressed_length) {
+                                                                        int* compressed_length) try {
   ZEK_REQUIRE(!text.IsEmpty());
   ZEK_REQUIRE(level <= kZEKBestCompression);
   ZEK_REQUIRE_POINTER(buffer);
@@ -49,18 +51,20 @@ HRESULT ZEKANXEncodingStreamToolbox::CompressStringStreamToStringBuffer(const ZE
   *compressed_length = static_cast<int>(size);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(const ZEKUnicodeString& text,
-                                                                   const ZEKUnicodeString& path) {
+                                                                   const ZEKUnicodeString& path) try {
   ZEK_REQUIRE(!text.IsEmpty());
   ZEK_REQUIRE(!path.IsEmpty());
   ZEK_REQUIRE_SUCCESS(ZEKWriteFile(path, "wt", text.ToUtf8()));
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const char* buffer, int length,
                                                                            int compressed_length, int version,
-                                                                           ZEKStreamer* streamer) {
+                                                                           ZEKStreamer* streamer) try {
   ZEK_REQUIRE_POINTER(buffer);
   ZEK_REQUIRE(length > 0);
   ZEK_REQUIRE(compressed_length > 0);
@@ -71,3 +75,4 @@ HRESULT ZEKANXEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const
   WriteCompressedDocument(*streamer, length, {buffer, static_cast<std::size_t>(compressed_length)});
   return S_OK;
 }
+ZEK_BOUNDARY

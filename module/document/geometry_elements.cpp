@@ -1,10 +1,11 @@
 // The elements of constructed geometries, reference frames and single technological attributes.
 #include "module/document/light_element.h"
+#include "platform/object/boundary.h"
 
 HRESULT ZEKANXLightUtil::CreateANXCGNewNode(const ZEKIDOMNode_var& parent, const Texts& values,
                                             const Text& reference_plane, const Text& basic_dimensions, const Text& rep,
                                             const Hyperlinks& hyperlinks, const Text& hidden_text,
-                                            ZEKIDOMNode_var& /*node*/) {
+                                            ZEKIDOMNode_var& /*node*/) try {
   using Value = GeometryValue;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kCount);
@@ -22,11 +23,12 @@ HRESULT ZEKANXLightUtil::CreateANXCGNewNode(const ZEKIDOMNode_var& parent, const
   geometry.HyperlinksIfAny(hyperlinks, hidden_text);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateANXRefFrameNewNode(const ZEKIDOMNode_var& parent, const Texts& values,
                                                   const Text& datums, const Text& ttrs, const Text& axis_system,
                                                   const Text& basic_dimensions, const Hyperlinks& hyperlinks,
-                                                  const Text& hidden_text, ZEKIDOMNode_var& /*node*/) {
+                                                  const Text& hidden_text, ZEKIDOMNode_var& /*node*/) try {
   using Value = ReferenceFrameValue;
   constexpr const char16_t* kReferenceFrameType = u"32";
   if (!parent) return E_FAIL;
@@ -44,9 +46,10 @@ HRESULT ZEKANXLightUtil::CreateANXRefFrameNewNode(const ZEKIDOMNode_var& parent,
   frame.HyperlinksIfAny(hyperlinks, hidden_text);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateANXAttributeNewNode(const ZEKIDOMNode_var& parent, const Texts& values,
-                                                   ZEKIDOMNode_var& /*node*/) {
+                                                   ZEKIDOMNode_var& /*node*/) try {
   using Value = AttributeValue;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kLeastCount);
@@ -60,3 +63,4 @@ HRESULT ZEKANXLightUtil::CreateANXAttributeNewNode(const ZEKIDOMNode_var& parent
   attribute.Child("Param", values[Value::kParameter]);
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -1,5 +1,6 @@
 #include "module/document/light_element.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ void LightElement::HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks
 }
 
 HRESULT ZEKANXLightUtil::CreateNodeHyperlinksNode(const ZEKIDOMNode_var& parent, const Hyperlinks& hyperlinks,
-                                                  const Text& hidden_text) {
+                                                  const Text& hidden_text) try {
   const auto element = LightElement::Under(document_, parent, "Hyperlinks");
   ZEK_REQUIRE_HANDLE(element);
   WriteHyperlinks(element, hyperlinks, hidden_text);
   return S_OK;
 }
+ZEK_BOUNDARY

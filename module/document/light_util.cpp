@@ -1,4 +1,5 @@
 #include "module/document/light_util.h"
+#include "platform/object/boundary.h"
 
 #include <optional>
 
@@ -40,28 +41,35 @@ ZEKANXLightUtil::ZEKANXLightUtil() { CreateZEKIXMLDOMDocumentBuilder(builder_); 
 
 ZEKANXLightUtil::~ZEKANXLightUtil() = default;
 
-unsigned char ZEKANXLightUtil::CheckLightUtilTraces() { return ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES") ? 1 : 0; }
+unsigned char ZEKANXLightUtil::CheckLightUtilTraces() try {
+  return ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES") ? 1 : 0;
+}
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) {
+HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) try {
   if (root_name.IsEmpty()) return E_FAIL;
   ZEK_REQUIRE_SUCCESS(builder_->createDocument("Nolvane", document_));
   ZEK_REQUIRE_SUCCESS(document_->getDocumentElement(root_));
   ZEK_REQUIRE_SUCCESS(SetAttribute(root_, "Version", version));
   return SetAttribute(root_, "StreamVersion", stream_version);
 }
+ZEK_BOUNDARY
 
-void ZEKANXLightUtil::Clear() {
+void ZEKANXLightUtil::Clear() try {
   root_.Reset();
   document_.Reset();
 }
+ZEK_BOUNDARY_AS()
 
-HRESULT ZEKANXLightUtil::GetDocument(ZEKIDOMDocument_var& document) const {
+HRESULT ZEKANXLightUtil::GetDocument(ZEKIDOMDocument_var& document) const try {
   return document_ ? Give(document_, &document) : E_FAIL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::GetRootNode(ZEKIDOMNode_var& root) const { return root_ ? Give(root_, &root) : E_FAIL; }
+HRESULT ZEKANXLightUtil::GetRootNode(ZEKIDOMNode_var& root) const try { return root_ ? Give(root_, &root) : E_FAIL; }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::CreateNode(const ZEKIDOMNode_var& parent, const Text& name, ZEKIDOMNode_var& node) {
+HRESULT ZEKANXLightUtil::CreateNode(const ZEKIDOMNode_var& parent, const Text& name, ZEKIDOMNode_var& node) try {
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMElement_var element;
   if (FAILED(Abend(document_->createElement(name, element)))) return E_FAIL;
@@ -69,24 +77,28 @@ HRESULT ZEKANXLightUtil::CreateNode(const ZEKIDOMNode_var& parent, const Text& n
   node = element;
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const Text& name, const Text& attribute,
-                                            const Text& value, ZEKIDOMNode_var& node) {
+                                            const Text& value, ZEKIDOMNode_var& node) try {
   if (!parent || FAILED(Abend(CreateNode(parent, name, node)))) return E_FAIL;
   return AddNodeAttr(node, attribute, value);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::AddNodeAttr(const ZEKIDOMNode_var& node, const Text& name, const Text& value) {
+HRESULT ZEKANXLightUtil::AddNodeAttr(const ZEKIDOMNode_var& node, const Text& name, const Text& value) try {
   const ZEKIDOMElement_var element(node);
   return element ? Abend(SetAttribute(element, name, value)) : E_FAIL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value) {
+HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value) try {
   ZEK_REQUIRE_HANDLE(element);
   return element->setAttribute(name, WithoutSurrogates(value));
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Text& text) {
+HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Text& text) try {
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMText_var node;
   const HRESULT created = Abend(document_->createTextNode(text, node));
@@ -94,35 +106,41 @@ HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Tex
   // An empty text makes no node: there is nothing to append.
   return node ? Abend(parent->appendChild(node)) : created;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::GenerateStream(Text* stream, bool indented) const {
+HRESULT ZEKANXLightUtil::GenerateStream(Text* stream, bool indented) const try {
   if (stream == nullptr || !document_) return E_FAIL;
   return SUCCEEDED(builder_->write(document_, *stream, indented ? Layout::Indented : Layout::Compact)) ? S_OK : E_FAIL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::GenerateFile(const Text& path) const {
+HRESULT ZEKANXLightUtil::GenerateFile(const Text& path) const try {
   Text stream;
   ZEK_RETURN_IF_FAILED(GenerateStream(&stream));
   return ZEKWriteFile(path, "w+", stream.ToUtf8());
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::LoadStream(const Text& stream) {
+HRESULT ZEKANXLightUtil::LoadStream(const Text& stream) try {
   return SUCCEEDED(builder_->parseText(stream, document_)) ? SetAppropriateRoot() : E_FAIL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::LoadFile(const Text& path) {
+HRESULT ZEKANXLightUtil::LoadFile(const Text& path) try {
   return document_ && SUCCEEDED(builder_->parse(path, document_)) ? SetAppropriateRoot() : E_FAIL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::SetAppropriateRoot() {
+HRESULT ZEKANXLightUtil::SetAppropriateRoot() try {
   ZEKIDOMNode_var first;
   ZEK_RETURN_IF_FAILED(document_->getDocumentElement(root_));
   ZEK_RETURN_IF_FAILED(document_->getFirstChild(first));
   // Only a comment can come before the root.
   return Answers<ZEKIDOMElement>(first) ? S_OK : E_FAIL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::GetUniqueNodeByName(const Text& name, ZEKIDOMNode_var& node) const {
+HRESULT ZEKANXLightUtil::GetUniqueNodeByName(const Text& name, ZEKIDOMNode_var& node) const try {
   ZEKIDOMNodeList_var found;
   unsigned int count = 0;
   if (!document_ || FAILED(document_->getElementsByTagName(name, found)) || FAILED(found->getLength(count))) {
@@ -131,9 +149,10 @@ HRESULT ZEKANXLightUtil::GetUniqueNodeByName(const Text& name, ZEKIDOMNode_var& 
   if (count == 0) return S_FALSE;
   return count == 1 ? found->item(0, node) : E_FAIL;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::ExtractAttributes(const ZEKIDOMNode_var& node, const Texts& /*names*/,
-                                           _SEQUENCE_CORBAAny& values) const {
+                                           _SEQUENCE_CORBAAny& values) const try {
   if (!node) return E_FAIL;
   for (const ZEKXmlElement entry : ZEKXmlElement(node).Children("A")) {
     const std::optional<std::string_view> text = entry.FindAttribute("V");
@@ -144,3 +163,4 @@ HRESULT ZEKANXLightUtil::ExtractAttributes(const ZEKIDOMNode_var& node, const Te
   }
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -1,5 +1,6 @@
 // The element of an annotation set, with its default specifications and its show/hide entries.
 #include "module/document/light_element.h"
+#include "platform/object/boundary.h"
 #include "suite/services/engineering_symbol.h"
 #include "suite/services/reference_standard.h"
 
@@ -53,7 +54,7 @@ HRESULT ZEKANXLightUtil::CreateANXSetNewNode(const ZEKIDOMNode_var& parent, cons
                                              const Hyperlinks& hyperlinks, const Text& hidden_text,
                                              ZEKIDOMNode_var& node,
                                              const ZEKListValZEKBaseUnknown_var& reference_standards,
-                                             const Text& shifted_zone_thumbnail, ZEKBoolean uncut_support) {
+                                             const Text& shifted_zone_thumbnail, ZEKBoolean uncut_support) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() == SetValue::kCount);
   const auto set = LightElement::Under(document_, parent, "AnnotationSet");
@@ -77,13 +78,14 @@ HRESULT ZEKANXLightUtil::CreateANXSetNewNode(const ZEKIDOMNode_var& parent, cons
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateANXStandardNormsNode(
     const ZEKIDOMNode_var& parent, const Text& linear_rep, const Text& linear_alternative_rep, const Text& angular_rep,
     const Text& angular_alternative_rep, const ZEKListValZEKBaseUnknown_var& linear_symbols,
     const ZEKListValZEKBaseUnknown_var& angular_symbols, const Text& form_association, ZEKBoolean filters_all,
     const Text& all_filtering, ZEKBoolean filters_form, const Text& form_filtering, ZEKBoolean filters_orientation,
-    const Text& orientation_filtering, ZEKBoolean filters_location, const Text& location_filtering) {
+    const Text& orientation_filtering, ZEKBoolean filters_location, const Text& location_filtering) try {
   ZEK_REQUIRE_HANDLE(parent);
   const auto norms = LightElement::Under(document_, parent, "StandardNorms");
   ZEK_REQUIRE(norms);
@@ -102,9 +104,10 @@ HRESULT ZEKANXLightUtil::CreateANXStandardNormsNode(
   if (filters_location != 0) CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFL", u"Location", location_filtering);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateANXFakeNewNode(const ZEKIDOMNode_var& parent, const Texts& values, const Text& thumbnail,
-                                              ZEKIDOMNode_var& node) {
+                                              ZEKIDOMNode_var& node) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= ShowHideValue::kCount);
   const auto entry = LightElement::Under(document_, parent, "ANXFake");
@@ -118,3 +121,4 @@ HRESULT ZEKANXLightUtil::CreateANXFakeNewNode(const ZEKIDOMNode_var& parent, con
   }
   return S_OK;
 }
+ZEK_BOUNDARY

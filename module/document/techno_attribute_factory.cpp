@@ -6,6 +6,7 @@
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/boundary.h"
 #include "platform/visu/path.h"
 #include "suite/services/components.h"
 #include "suite/services/lists.h"
@@ -84,7 +85,8 @@ class ZEKTANodeFactoryImpl::Descent {
     if (entered_) path_.pop_back();
   }
 
-  explicit operator bool() const { return entered_; }
+  explicit operator bool() const try { return entered_; }
+  ZEK_BOUNDARY_AS({})
 
  private:
   std::vector<const ZEKBaseUnknown*>& path_;
@@ -102,73 +104,86 @@ ZEKTANodeFactoryImpl::ZEKTANodeFactoryImpl(ZEKITechnoAttributeProvider* provider
   root_ = Make<ZEKTANodeImpl>();
 }
 
-HRESULT ZEKTANodeFactoryImpl::ComputeStructure() {
+HRESULT ZEKTANodeFactoryImpl::ComputeStructure() try {
   ZEK_REQUIRE_POINTER(root_);
   return WalkProviderUnder(root_);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKTANodeFactoryImpl::ComputeStructureForDebug(ZEKTTRSAttributeCategory category) {
+HRESULT ZEKTANodeFactoryImpl::ComputeStructureForDebug(ZEKTTRSAttributeCategory category) try {
   ZEK_REQUIRE_POINTER(root_);
   ZEK_REQUIRE_POINTER(provider_);
   return WalkProviderUnder(Ref<ZEKTANode>::Adopt(AppendNewElement(category, root_)));
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKTANodeFactoryImpl::WalkProviderUnder(ZEKTANode* parent) {
+HRESULT ZEKTANodeFactoryImpl::WalkProviderUnder(ZEKTANode* parent) try {
   last_element_id_ = 0;
   cut_short_ = false;
   if (!provider_) return S_FALSE;
   const auto top = Ref<ZEKTANode>::Adopt(AppendNewElement(provider_, Make<ZEKTAFilterImpl>(), parent));
   return cut_short_ ? E_UNEXPECTED : S_OK;
 }
+ZEK_BOUNDARY
 
-ZEKBoolean ZEKTANodeFactoryImpl::CheckContent() { return ZEK_CHECK_POINTER(root_) ? root_->CheckContent() : 0; }
+ZEKBoolean ZEKTANodeFactoryImpl::CheckContent() try { return ZEK_CHECK_POINTER(root_) ? root_->CheckContent() : 0; }
+ZEK_BOUNDARY_AS({})
 
-int ZEKTANodeFactoryImpl::GetFirstLevelNodeNumber() const {
+int ZEKTANodeFactoryImpl::GetFirstLevelNodeNumber() const try {
   return ZEK_CHECK_POINTER(root_) ? root_->GetFirstLevelNodeNumber() : 0;
 }
+ZEK_BOUNDARY_AS({})
 
-void ZEKTANodeFactoryImpl::NoteRefusal(const ZEKTANodeImpl& node, ZEKTANode* parent) {
+void ZEKTANodeFactoryImpl::NoteRefusal(const ZEKTANodeImpl& node, ZEKTANode* parent) try {
   // A father of ours refuses a child only when the child would lie too deep.
   if (!node.HasFather() && ZEKSysDynamicCast<ZEKTANodeImpl>(parent) != nullptr) cut_short_ = true;
 }
+ZEK_BOUNDARY_AS()
 
 Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling,
-                                                 ZEKTANodeImpl::TANodeType type) {
+                                                 ZEKTANodeImpl::TANodeType type) try {
   Ref<ZEKTANodeImpl> node =
       Make<ZEKTANodeImpl>(name, parent, sibling, name.IsEmpty() ? ZEKTANodeImpl::Transparent : type);
   NoteRefusal(*node, parent);
   return node;
 }
+ZEK_BOUNDARY_AS({})
 
 template <class Link>
-Ref<Link> ZEKTANodeFactoryImpl::NewLink(const ZEKUnicodeString& name, ZEKTANode* parent) {
+Ref<Link> ZEKTANodeFactoryImpl::NewLink(const ZEKUnicodeString& name, ZEKTANode* parent) try {
   Ref<Link> link = Make<Link>(parent);
   NoteRefusal(*link, parent);
   link->AddTextNode(name);
   return link;
 }
+ZEK_BOUNDARY_AS({})
 
-ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKUnicodeString& name, ZEKTANode* parent) {
+ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKUnicodeString& name, ZEKTANode* parent) try {
   return InsertNewElement(name, parent, nullptr);
 }
+ZEK_BOUNDARY_AS({})
 
-ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(ZEKTTRSAttributeCategory category, ZEKTANode* parent) {
+ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(ZEKTTRSAttributeCategory category, ZEKTANode* parent) try {
   Ref<ZEKTANodeImpl> level = NewNode(ZEKTANodeImpl::kCategoryLevel, parent, nullptr, ZEKTANodeImpl::Structural);
   level->SetAttribute(ZEKTANodeImpl::kCategory, NumberText(category));
   return level.Detach();
 }
+ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKITechnoAttributeProvider_var& provider, ZEKTAFilter* filter,
-                                                  ZEKTANode* parent) {
+                                                  ZEKTANode* parent) try {
   return InsertNewElement(provider, filter, parent, nullptr);
 }
+ZEK_BOUNDARY_AS({})
 
-ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling) {
+ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKUnicodeString& name, ZEKTANode* parent,
+                                                  ZEKTANode* sibling) try {
   return NewNode(name, parent, sibling).Detach();
 }
+ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKITechnoAttributeProvider_var& provider, ZEKTAFilter* filter,
-                                                  ZEKTANode* parent, ZEKTANode* sibling) {
+                                                  ZEKTANode* parent, ZEKTANode* sibling) try {
   if (!ZEK_CHECK_HANDLE(provider)) return nullptr;
   const Descent descent(*this, provider);
   if (!descent) return nullptr;
@@ -186,9 +201,10 @@ ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKITechnoAttributeProvi
   provider->ComputeChildren(filter, this, node ? node.Get() : parent);
   return node.Detach();
 }
+ZEK_BOUNDARY_AS({})
 
 Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeProvider& provider, ZEKTANode* parent,
-                                                            ZEKTANode* sibling) {
+                                                            ZEKTANode* sibling) try {
   if (!ZEK_CHECK_POINTER(parent)) return nullptr;
   Ref<ZEKTANodeImpl> header = NewNode(u"ANXAttribute", parent, sibling);
   SetClassification(provider, *header);
@@ -208,8 +224,9 @@ Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeP
   if (const ZEKIParmPublisher_var publisher{&provider}) header->SetParmPublisher(publisher);
   return header;
 }
+ZEK_BOUNDARY_AS({})
 
-int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) {
+int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) try {
   // A light attribute keeps the id that its document gave it; categories group attributes out of walk order.
   int held = 0;
   if (const ZEKIANXLight_var light{&provider}; light && SUCCEEDED(light->GetIndex(&held)) && held > 0) {
@@ -218,8 +235,9 @@ int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) {
   }
   return ++last_element_id_;
 }
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKTANodeFactoryImpl::ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const {
+HRESULT ZEKTANodeFactoryImpl::ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const try {
   ZEKBaseUnknown_var object;
   provider.GetAttributeObject(object);
   if (object) {
@@ -232,9 +250,10 @@ HRESULT ZEKTANodeFactoryImpl::ReadUUID(ZEKITechnoAttributeProvider& provider, ZE
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
-                                                 const ZEKListValZEKBaseUnknown_var& objects, ZEKTANode* parent) {
+                                                 const ZEKListValZEKBaseUnknown_var& objects, ZEKTANode* parent) try {
   if (!ZEK_CHECK_POINTER(parent) || !ZEK_CHECK_POINTER(geometric_paths_)) return nullptr;
   ZEKListValZEKUnicodeString paths;
   ZEKITTRSList_var ttrs_list;
@@ -255,9 +274,11 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
   link->AppendGeomLinks(ttrs_list);
   return link.Detach();
 }
+ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& name,
-                                                     const ZEKListValZEKBaseUnknown_var& objects, ZEKTANode* parent) {
+                                                     const ZEKListValZEKBaseUnknown_var& objects,
+                                                     ZEKTANode* parent) try {
   if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
   ZEKListValZEKUnicodeString uuids;
   for (const ZEKBaseUnknown_var& object : objects) {
@@ -268,16 +289,18 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& nam
   }
   return AppendInternalLinks(name, uuids, parent);
 }
+ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& name,
-                                                     const ZEKListValZEKUnicodeString& uuids, ZEKTANode* parent) {
+                                                     const ZEKListValZEKUnicodeString& uuids, ZEKTANode* parent) try {
   if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
   Ref<ZEKTAInternalLinksNodeImpl> link = NewLink<ZEKTAInternalLinksNodeImpl>(name, parent);
   link->AppendInternalLink(uuids);
   return link.Detach();
 }
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKTANode* parent) {
+HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKTANode* parent) try {
   ZEK_REQUIRE_HANDLE(parameter);
   const ZEKTANodeImpl* const father = ZEKSysDynamicCast<ZEKTANodeImpl>(parent);
   ZEK_REQUIRE_POINTER(father);
@@ -295,8 +318,9 @@ HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKT
   const ZEKUnicodeString magnitude = Answers<ZEKIEnumere>(type) ? ZEKUnicodeString() : type->Name();
   return AddParmNode(name, magnitude, text, parameter->IsHidden() ? 1 : 0, parent);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKTANodeFactoryImpl::AddListMembers(const ZEKICkeParm_var& parameter, ZEKTANode* parent) {
+HRESULT ZEKTANodeFactoryImpl::AddListMembers(const ZEKICkeParm_var& parameter, ZEKTANode* parent) try {
   const ZEKIList_var list{parameter};
   ZEK_REQUIRE_HANDLE(list);
   const Descent descent(*this, list);
@@ -304,9 +328,11 @@ HRESULT ZEKTANodeFactoryImpl::AddListMembers(const ZEKICkeParm_var& parameter, Z
   for (int position = 1; position <= list->Size(); ++position) AddParmNode(list->GetItem(position), parent);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKUnicodeString& name, const ZEKUnicodeString& magnitude,
-                                          const ZEKUnicodeString& value, const ZEKBoolean& hidden, ZEKTANode* parent) {
+                                          const ZEKUnicodeString& value, const ZEKBoolean& hidden,
+                                          ZEKTANode* parent) try {
   ZEK_REQUIRE_POINTER(parent);
   const Ref<ZEKTANodeImpl> node = NewNode(u"Param", parent);
   node->SetAttribute(u"Name", name);
@@ -315,3 +341,4 @@ HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKUnicodeString& name, const ZE
   if (hidden != 0) node->SetAttribute(u"Hidden", u"1");
   return S_OK;
 }
+ZEK_BOUNDARY

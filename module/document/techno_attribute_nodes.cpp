@@ -1,5 +1,6 @@
 // The nodes of the technological-attribute tree, and its filter.
 #include "module/document/techno_attribute_nodes.h"
+#include "platform/object/boundary.h"
 
 #include <algorithm>
 
@@ -43,69 +44,79 @@ ZEKTANodeImpl::ZEKTANodeImpl(const ZEKUnicodeString& name, ZEKTANode* father, ZE
   siblings.emplace(sibling != nullptr ? std::find(siblings.begin(), siblings.end(), sibling) : siblings.end(), this);
 }
 
-bool ZEKTANodeImpl::CheckDepth(std::size_t depth) {
+bool ZEKTANodeImpl::CheckDepth(std::size_t depth) try {
   if (depth <= kMaxDepth) return true;
   ZEK_REPORT("attributes nested too deeply");
   return false;
 }
+ZEK_BOUNDARY_AS({})
 
 ZEKTANodeImpl::~ZEKTANodeImpl() {
   for (const Ref<ZEKTANodeImpl>& child : children_) child.Get()->father_ = nullptr;
 }
 
-HRESULT ZEKTANodeImpl::SetAttribute(const ZEKUnicodeString& name, const ZEKUnicodeString& value) {
+HRESULT ZEKTANodeImpl::SetAttribute(const ZEKUnicodeString& name, const ZEKUnicodeString& value) try {
   ZEK_REQUIRE(type_ != Transparent);
   attributes_.push_back({name, value});
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKTANodeImpl::AddTextNode(const ZEKUnicodeString& text) {
+HRESULT ZEKTANodeImpl::AddTextNode(const ZEKUnicodeString& text) try {
   ZEK_REQUIRE(type_ != Transparent);
   text_ = text;
   return S_OK;
 }
+ZEK_BOUNDARY
 
-ZEKTANode* ZEKTANodeImpl::GetFather() { return Ref<ZEKTANode>(father_).Detach(); }
+ZEKTANode* ZEKTANodeImpl::GetFather() try { return Ref<ZEKTANode>(father_).Detach(); }
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKTANodeImpl::GetAttribute(ZEKListValZEKUnicodeString& names, ZEKListValZEKUnicodeString& values) const {
+HRESULT ZEKTANodeImpl::GetAttribute(ZEKListValZEKUnicodeString& names, ZEKListValZEKUnicodeString& values) const try {
   for (const Attribute& attribute : attributes_) {
     names.Append(attribute.name);
     values.Append(attribute.value);
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-bool ZEKTANodeImpl::IsWithin(std::u16string_view name) const {
+bool ZEKTANodeImpl::IsWithin(std::u16string_view name) const try {
   const ZEKTANodeImpl* node = this;
   while (node != nullptr && node->name_.View() != name) node = node->father_;
   return node != nullptr;
 }
+ZEK_BOUNDARY_AS({})
 
-ZEKBoolean ZEKTANodeImpl::CheckContent() {
+ZEKBoolean ZEKTANodeImpl::CheckContent() try {
   // No early end: every subtree needs its own marks.
   for (const Ref<ZEKTANodeImpl>& child : children_) {
     if (child->CheckContent() != 0) has_content_ = true;
   }
   return has_content_ ? 1 : 0;
 }
+ZEK_BOUNDARY_AS({})
 
-int ZEKTANodeImpl::GetFirstLevelNodeNumber() const {
+int ZEKTANodeImpl::GetFirstLevelNodeNumber() const try {
   return static_cast<int>(std::ranges::count_if(children_, [](const auto& child) { return child->has_content_; }));
 }
+ZEK_BOUNDARY_AS({})
 
-void ZEKTANodeImpl::RemoveAll() {
+void ZEKTANodeImpl::RemoveAll() try {
   for (const Ref<ZEKTANodeImpl>& child : children_) child->RemoveAll();
   children_.clear();
   father_ = nullptr;
 }
+ZEK_BOUNDARY_AS()
 
-const ZEKUnicodeString* ZEKTANodeImpl::PlainCategory() const {
+const ZEKUnicodeString* ZEKTANodeImpl::PlainCategory() const try {
   const bool is_plain =
       name_.View() == kCategoryLevel && attributes_.size() == 1 && attributes_.front().name.View() == kCategory;
   return is_plain ? &attributes_.front().value : nullptr;
 }
+ZEK_BOUNDARY_AS({})
 
-void ZEKTANodeImpl::RemoveWhenDuplicatedChild() {
+void ZEKTANodeImpl::RemoveWhenDuplicatedChild() try {
   if (father_ == nullptr || children_.size() != 1) return;
   const ZEKUnicodeString* const category = PlainCategory();
   const ZEKUnicodeString* const child_category = children_.front()->PlainCategory();
@@ -118,11 +129,12 @@ void ZEKTANodeImpl::RemoveWhenDuplicatedChild() {
   child->father_ = std::exchange(father_, nullptr);
   std::replace(child->father_->children_.begin(), child->father_->children_.end(), self, child);
 }
+ZEK_BOUNDARY_AS()
 
 ZEKTATTRSNodeImpl::ZEKTATTRSNodeImpl(ZEKTANode* father, ZEKTANode* sibling)
     : ZEKTANodeImpl(u"TTRS", father, sibling, Element) {}
 
-void ZEKTATTRSNodeImpl::GetGeomLinks(ZEKListValZEKUnicodeString& paths) const {
+void ZEKTATTRSNodeImpl::GetGeomLinks(ZEKListValZEKUnicodeString& paths) const try {
   paths = paths_;
   for (const auto& item : ItemsOf(ttrs_)) {
     const ZEKINOLTTRS_var ttrs{item};
@@ -134,25 +146,29 @@ void ZEKTATTRSNodeImpl::GetGeomLinks(ZEKListValZEKUnicodeString& paths) const {
     }
   }
 }
+ZEK_BOUNDARY_AS()
 
 ZEKTAInternalLinksNodeImpl::ZEKTAInternalLinksNodeImpl(ZEKTANode* father, ZEKTANode* sibling)
     : ZEKTANodeImpl(u"AttrLink", father, sibling, Element) {}
 
-void ZEKTAInternalLinksNodeImpl::GetGeomLinks(ZEKUnicodeString& name, ZEKUnicodeString& uuids) const {
+void ZEKTAInternalLinksNodeImpl::GetGeomLinks(ZEKUnicodeString& name, ZEKUnicodeString& uuids) const try {
   name = GetText();
   for (const ZEKUnicodeString& uuid : uuids_) AppendUUID(uuid, uuids);
 }
+ZEK_BOUNDARY_AS()
 
-void ZEKTAInternalLinksNodeImpl::AppendUUID(const ZEKUnicodeString& uuid, ZEKUnicodeString& uuids) {
+void ZEKTAInternalLinksNodeImpl::AppendUUID(const ZEKUnicodeString& uuid, ZEKUnicodeString& uuids) try {
   if (!uuids.IsEmpty()) uuids += u' ';
   uuids += uuid;
 }
+ZEK_BOUNDARY_AS()
 
 ZEKTAFilterImpl::ZEKTAFilterImpl() {
   const char* const pattern = ZEKGetEnv("ZEK_VOMRT_QE");
   active_ = pattern != nullptr && *pattern != '\0' && SUCCEEDED(pattern_.Compile(WithoutQuotes(pattern)));
 }
 
-ZEKBoolean ZEKTAFilterImpl::IsAFilteredElement(const ZEKUnicodeString& name, ZEKTANode* /*parent*/) {
+ZEKBoolean ZEKTAFilterImpl::IsAFilteredElement(const ZEKUnicodeString& name, ZEKTANode* /*parent*/) try {
   return active_ && !name.IsEmpty() && !pattern_.Matches(name.ToUtf8()) ? 1 : 0;
 }
+ZEK_BOUNDARY_AS({})

@@ -3,6 +3,7 @@
 #include "module/document/techno_attribute_nodes.h"
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/boundary.h"
 #include "suite/services/lists.h"
 
 ZEK_ASSERTIONS_OF(ZEKTANodeFactoryImpl)
@@ -30,23 +31,25 @@ void WriteTTRSOfPath(ZEKANXLightUtil& util, const ZEKIDOMNode_var& root_ttrs, co
 
 HRESULT ZEKTANodeFactoryImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& root_attributes,
                                        const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs,
-                                       ZEKANXLightUtil* util) {
+                                       ZEKANXLightUtil* util) try {
   if (!ZEK_CHECK_POINTER(root_)) return S_OK;
   int last_ttrs_position = ttrs != nullptr ? ttrs->Size() : 0;
   return root_->StoreDOM(document, root_attributes, root_ttrs, ttrs, last_ttrs_position, util, written_uuids_);
 }
+ZEK_BOUNDARY
 
 ZEKIDOMElement_var ZEKTANodeImpl::AppendElement(const ZEKIDOMDocument_var& document,
-                                                const ZEKIDOMNode_var& parent) const {
+                                                const ZEKIDOMNode_var& parent) const try {
   ZEKIDOMElement_var element;
   document->createElement(name_, element);
   if (!ZEK_CHECK_HANDLE(element) || !ZEK_CHECK_SUCCESS(parent->appendChild(element))) return nullptr;
   return element;
 }
+ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
                                 const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
-                                ZEKANXLightUtil* util, const WrittenUUIDs& written_uuids) {
+                                ZEKANXLightUtil* util, const WrittenUUIDs& written_uuids) try {
   if (!has_content_) return S_FALSE;
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
@@ -67,10 +70,11 @@ HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKID
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKTATTRSNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
                                     const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
-                                    ZEKANXLightUtil* util, const WrittenUUIDs& /*written_uuids*/) {
+                                    ZEKANXLightUtil* util, const WrittenUUIDs& /*written_uuids*/) try {
   ZEK_REQUIRE_HANDLE(document && parent && root_ttrs);
   if (!ZEK_CHECK_POINTER(ttrs) || !ZEK_CHECK_POINTER(util)) return S_OK;
   const ZEKIDOMElement_var element = AppendElement(document, parent);
@@ -89,11 +93,12 @@ HRESULT ZEKTATTRSNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const Z
   AppendText(*document, *element, JoinNumbers(positions, Blanks::AfterEach));
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKTAInternalLinksNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
                                              const ZEKIDOMNode_var& /*root_ttrs*/, const ZEKRawCollPV* /*ttrs*/,
                                              int& /*last_ttrs_position*/, ZEKANXLightUtil* /*util*/,
-                                             const WrittenUUIDs& written_uuids) {
+                                             const WrittenUUIDs& written_uuids) try {
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
   if (uuids_.IsEmpty()) return S_FALSE;
@@ -108,3 +113,4 @@ HRESULT ZEKTAInternalLinksNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document
   element->setAttribute(u"Uuids", uuids);
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -1,5 +1,6 @@
 #include "module/document/light_element.h"
 #include "platform/foundation/split.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void WriteLink(LightElement element, const Links& links, int link) {
 HRESULT ZEKANXLightUtil::CreateTTRSNewNode(const ZEKIDOMNode_var& parent, const Texts& values, const Texts& paths,
                                            const Texts& xml_id_paths, const Texts& relation_ids,
                                            const Texts& /*not read*/, const Texts& external_paths,
-                                           const Text& referenced_geometries, ZEKIDOMNode_var& /*node*/) {
+                                           const Text& referenced_geometries, ZEKIDOMNode_var& /*node*/) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= TTRSValue::kCount);
   const auto ttrs = LightElement::Under(document_, parent, "TTRS");
@@ -61,3 +62,4 @@ HRESULT ZEKANXLightUtil::CreateTTRSNewNode(const ZEKIDOMNode_var& parent, const 
   ttrs.ChildUnlessEmpty("ReferencedCGs", referenced_geometries);
   return S_OK;
 }
+ZEK_BOUNDARY

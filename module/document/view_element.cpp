@@ -1,4 +1,5 @@
 #include "module/document/light_element.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ HRESULT ZEKANXLightUtil::CreateANXViewNewNode(const ZEKIDOMNode_var& parent, con
                                               const Text& hatch_rep, const Text& thumbnail, const Texts& section,
                                               const Texts& circle, const Texts& polygon, const Texts& reframe,
                                               const Hyperlinks& hyperlinks, const Text& hidden_text,
-                                              ZEKIDOMNode_var& node) {
+                                              ZEKIDOMNode_var& node) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= ViewValue::kCount);
   ZEK_REQUIRE(plane.IsEmpty() || plane.Size() >= PlaneValue::kCount);
@@ -76,3 +77,4 @@ HRESULT ZEKANXLightUtil::CreateANXViewNewNode(const ZEKIDOMNode_var& parent, con
   view.HyperlinksIfAny(hyperlinks, hidden_text);
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -5,6 +5,7 @@
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
 #include "platform/foundation/environment.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
   }
 
   /// S_FALSE, after a report, when the annotation is skipped.
-  HRESULT Write(int id) {
+  HRESULT Write(int id) try {
     const ZEKBaseUnknown_var annotation = all_.annotations[id];
     const Texts values = Values(annotation, id);
     Features features;
@@ -96,9 +97,10 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
         modifiers.auxiliary_features, modifiers.restricted_area, display.surface_normal_rep);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
  private:
-  Texts Values(ZEKBaseUnknown* annotation, int id) const {
+  Texts Values(ZEKBaseUnknown* annotation, int id) const try {
     using At = AnnotationValue;
     unsigned short type = 0;
     unsigned short subtype = 0;
@@ -130,10 +132,11 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     }
     return values;
   }
+  ZEK_BOUNDARY_AS({})
 
   /// The attribute string, and after it the annotations related through basic dimensions: ":2:5:9:". Only the kinds
   /// whose reader takes the trailer off get one; in any other string it would be read as part of the last value.
-  Text AttributesWithTrailer(ZEKBaseUnknown* annotation, unsigned short type) const {
+  Text AttributesWithTrailer(ZEKBaseUnknown* annotation, unsigned short type) const try {
     Text text = AttributesOf(builder_, annotation, all_.annotations);
     if (!CanCarryIndexTrailer(type)) return text;
     ZEKRawCollint related;
@@ -141,8 +144,9 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     AppendIndexTrailer(text, related);
     return text;
   }
+  ZEK_BOUNDARY_AS({})
 
-  HRESULT ReadFeatures(ZEKBaseUnknown* annotation, Features& to) const {
+  HRESULT ReadFeatures(ZEKBaseUnknown* annotation, Features& to) const try {
     ZEK_REQUIRE_SUCCESS(
         ReadFlaggedTTRS(annotation, &Builder::ExtractMovable, &Builder::ExtractMovableDirection, to.movable_direction));
     ZEK_REQUIRE_SUCCESS(
@@ -162,10 +166,12 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     ZEK_REQUIRE_SUCCESS(builder_.ExtractUnequallyDisposedTolZone(annotation, to.unequally_disposed));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
   /// The position of the TTRS that goes with a flag, "-1" when there is none; no text unless the flag is set.
   template <class FlagQuery, class TTRSQuery>
-  HRESULT ReadFlaggedTTRS(ZEKBaseUnknown* annotation, FlagQuery flag_query, TTRSQuery ttrs_query, Text& text) const {
+  HRESULT ReadFlaggedTTRS(ZEKBaseUnknown* annotation, FlagQuery flag_query, TTRSQuery ttrs_query, Text& text) const
+      try {
     ZEKBoolean flag = 0;
     ZEK_RETURN_IF_FAILED((builder_.*flag_query)(annotation, flag));
     if (flag == 0) return S_OK;
@@ -174,8 +180,9 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     text = NumberText(position);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT ReadModifiers(const ZEKBaseUnknown_var& annotation, Modifiers& to) const {
+  HRESULT ReadModifiers(const ZEKBaseUnknown_var& annotation, Modifiers& to) const try {
     ZEK_REQUIRE_SUCCESS(builder_.ExtractFailures(annotation, to.failure_messages, to.failure_criticities));
     ZEKRawCollint complementary;
     ZEK_REQUIRE_SUCCESS(builder_.ExtractComplementaryFeatures(annotation, all_.annotations, complementary));
@@ -185,8 +192,9 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     ZEK_REQUIRE_SUCCESS(builder_.ExtractISOSizesModifiers(annotation, all_.annotations, to.restricted_area));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  Display DisplayOf(const ZEKBaseUnknown_var& annotation) const {
+  Display DisplayOf(const ZEKBaseUnknown_var& annotation) const try {
     Display display;
     builder_.ExtractAnnotBlankingData(annotation, display.blanking, display.blank_mode, display.background_color);
     builder_.ExtractParallelOnScreen(annotation, display.parallel_on_screen, display.zoomable);
@@ -198,20 +206,24 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     generator_.BufferizeRep(normal, display.surface_normal_rep, run_.target_release);
     return display;
   }
+  ZEK_BOUNDARY_AS({})
 
-  Text TTRSText(ZEKBaseUnknown* annotation) const {
+  Text TTRSText(ZEKBaseUnknown* annotation) const try {
     const ZEKITTRSList_var own = QueryList(ZEKIANX_var(annotation), &ZEKIANX::GetTTRSList);
     if (!own) return {};
     return PositionsText(ItemsOf(own), all_.ttrs) + PositionsText(SecondaryTTRSOf(annotation), all_.ttrs);
   }
+  ZEK_BOUNDARY_AS({})
 
-  Text GroupText(ZEKBaseUnknown* annotation) {
+  Text GroupText(ZEKBaseUnknown* annotation) try {
     ZEKRawCollint members;
     builder_.ExtractGroup(annotation, all_.annotations, members, groups_);
     return ExportedPositionsText(members);
   }
+  ZEK_BOUNDARY_AS({})
 
-  Text RepText(const RepList& reps, int id) const { return generator_.RepText(reps, id, run_.target_release); }
+  Text RepText(const RepList& reps, int id) const try { return generator_.RepText(reps, id, run_.target_release); }
+  ZEK_BOUNDARY_AS({})
 
   ZEKANXLightServicesAdapt& generator_;
   const Builder& builder_;
@@ -223,7 +235,8 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
   OrderGroupCache groups_;
 };
 
-HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotation(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotation(const GenerationRun& run,
+                                                           const ZEKIDOMNode_var& parent) try {
   if (!CanWrite()) return E_FAIL;
   // A collection fills the lists together, so one that does not line up is a fault of the generator: rather than
   // give annotations the representations of others, nothing is written.
@@ -232,3 +245,4 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotation(const GenerationRun& 
   for (int id = 1; id <= run.objects.annotations.Size(); ++id) ZEK_RETURN_IF_FAILED(writer.Write(id));
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -3,6 +3,7 @@
 #include "interfaces/tolerance.h"
 #include "interfaces/visualisation.h"
 #include "module/generator/generation_run.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/feature.h"
 #include "platform/visu/interfaces.h"
 
@@ -41,7 +42,7 @@ void AddMember(IUnknown* object, ZEK3DBagRep& group) {
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::CasAssociatedVisu(ZEKIANXComponent* annotation, ZEK3DBagRep** group,
-                                                    ZEKListValZEKBaseUnknown_var& associated) {
+                                                    ZEKListValZEKBaseUnknown_var& associated) try {
   if (annotation == nullptr || group == nullptr) return E_FAIL;
   const std::vector<ZEKBaseUnknown_var> members = AssociatedObjectsOf(annotation);
   if (members.empty()) return E_FAIL;
@@ -63,8 +64,9 @@ HRESULT ZEKANXLightServicesAdapt::CasAssociatedVisu(ZEKIANXComponent* annotation
   *group = all.Detach();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::GetProjTolZoneDims(ZEKIANXComponent* annotation, ZEKIANXList** dimensions) {
+HRESULT ZEKANXLightServicesAdapt::GetProjTolZoneDims(ZEKIANXComponent* annotation, ZEKIANXList** dimensions) try {
   if (annotation == nullptr || dimensions == nullptr) return E_FAIL;
   const ListOutput output = EnsureList(dimensions);
   if (output == ListOutput::Failed) return E_FAIL;
@@ -75,3 +77,4 @@ HRESULT ZEKANXLightServicesAdapt::GetProjTolZoneDims(ZEKIANXComponent* annotatio
   }
   return created ? S_OK : E_FAIL;
 }
+ZEK_BOUNDARY

@@ -33,6 +33,7 @@
 #include "module/generator/model_builder.h"
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/feature.h"
 #include "suite/services/lists.h"
 
@@ -319,7 +320,7 @@ void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZE
 }  // namespace
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                       ZEKUnicodeString& text) const {
+                                                       ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_FAIL;
   text = u" ";
   WrittenTexts written;
@@ -347,9 +348,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
   if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, text, written);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                     const ZEKUnicodeString& text, WrittenTexts& written) const {
+                                                     const ZEKUnicodeString& text, WrittenTexts& written) const try {
   written.has_hyperlinks = HasHyperlinksBeside(object, written);
   written.has_url_reader = !Answers<ZEKIANXReferenceFrame>(object) && !Answers<ZEKIANXSet>(object);
   unsigned short type = 0;
@@ -360,15 +362,17 @@ void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, con
   ExtractNodeName(object, name);
   ReportTextsReadBackOtherwise(name.View(), type, text.View(), related, written);
 }
+ZEK_BOUNDARY_AS()
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   const int geometry = GetterValue(object, &ZEKIANXThreadGeometrySpecification::GetThreadGeometrySpecification);
   text = NumberText(CodeOrZero(geometry, kLastThreadGeometry));
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   const ZEKINOLDatumTarget_var target{object};
   if (!target) return S_OK;
@@ -384,27 +388,31 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEK
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractReciprocity(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractReciprocity(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   AppendModifier(text, kHeadField, object, &ZEKIANXReciprocity::GetReciprocity);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractStatisticalTolerancing(ZEKBaseUnknown* object,
-                                                                   ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractStatisticalTolerancing(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
+    try {
   if (object == nullptr) return E_INVALIDARG;
   AppendModifier(text, kHeadField, object, &ZEKIANXStatisticalTolerancing::GetStatisticalTolerancing);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractAnyCrossSection(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractAnyCrossSection(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   AppendModifier(text, kHeadField, object, &ZEKIANXToleranceZone::GetAnyCrossSection);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractControledRadius(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractControledRadius(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   if (const ZEKISpecAttrAccess_var feature{object}) {
     const ZEKISpecAttrKey_var key = feature->GetAttrKey("ControlRadius");
@@ -415,38 +423,46 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractControledRadius(ZEKBaseUnknown* obje
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractIndividualControl(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractIndividualControl(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
+    try {
   if (object == nullptr) return E_INVALIDARG;
   const int control = GetterValue(object, &ZEKIANXIndividualElementControl::GetIndividualElementControl);
   AppendField(text, kHeadField, CodeOrZero(control, kLastIndividualControl));
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractDatumType(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractDatumType(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   AppendField(text, kHeadField, GetterValue(object, &ZEKINOLDatumSimple::GetDatumType));
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractMaterialCondition(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractMaterialCondition(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
+    try {
   if (object == nullptr) return E_INVALIDARG;
   int value = 0;
   if (const ZEKIANXMaterialCondition_var condition{object}) condition->GetMaterialCondition(&value, 0);
   AppendField(text, kZoneField, value);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractCompositeTolerance(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractCompositeTolerance(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
+    try {
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXCompositeTolerance_var composite{object};
   AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue));
   AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetIntegerValue));
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknown* object,
-                                                                   ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
+    try {
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXProjectedToleranceZone_var zone{object};
   Point first{};
@@ -457,9 +473,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknow
   AppendField(text, kZoneField, GetterValue(zone, &ZEKIANXProjectedToleranceZone::GetValue));
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractShiftedProfileTolerance(ZEKBaseUnknown* object,
-                                                                    ZEKUnicodeString& text) const {
+                                                                    ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
   double value = 0;
   double* point = nullptr;
@@ -480,3 +497,4 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractShiftedProfileTolerance(ZEKBaseUnkno
   AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? second : nullptr));
   return S_OK;
 }
+ZEK_BOUNDARY

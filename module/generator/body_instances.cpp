@@ -5,6 +5,7 @@
 #include "platform/foundation/environment.h"
 #include "platform/foundation/level_info.h"
 #include "platform/foundation/settings.h"
+#include "platform/object/boundary.h"
 #include "suite/services/product_set_services.h"
 
 namespace {
@@ -37,7 +38,7 @@ void AppendLightBodies(ZEKIANXLightCapture& capture, ZEKListValZEKUnicodeString&
 HRESULT ZEKANXLightServicesAdapt::BufferizeBodyInst(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible,
                                                     Filterings& relation_id_links, Filterings& xml_id_links,
                                                     ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
-                                                    Status* status) {
+                                                    Status* status) try {
   // The caller's lists get what was found only when memory held out: a link that could not be read would be missing.
   const ZEKAllocationWatch watch;
   Texts found_hidden;
@@ -58,11 +59,12 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeBodyInst(ZEKBaseUnknown* capture, Tex
     return result;
   });
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::AppendBodyInstances(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible,
                                                       Filterings& relation_id_links, Filterings& xml_id_links,
                                                       const ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
-                                                      Status* status) {
+                                                      Status* status) try {
   if (const ZEKIANXLightCapture_var light{capture}) {
     if (links_as_xml_ids != nullptr) {
       Filterings& links = *links_as_xml_ids != 0 ? xml_id_links : relation_id_links;
@@ -91,9 +93,10 @@ HRESULT ZEKANXLightServicesAdapt::AppendBodyInstances(ZEKBaseUnknown* capture, T
       FillBodyValues(filter, kVisibleRecord, QueryList(exact, &ZEKINOLCapture::GetVisibleBodyInstances), visible);
   return SUCCEEDED(hidden_result) && SUCCEEDED(visible_result) ? S_OK : E_FAIL;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::FillBodyValues(const ZEKINOLCaptureVisuFilterAccess_var& filter, int kind,
-                                                 ZEKIUnknownList* objects, Filterings& records) {
+                                                 ZEKIUnknownList* objects, Filterings& records) try {
   if (model_builder_ == nullptr || objects == nullptr) return E_FAIL;
   HRESULT result = S_OK;
   for (const auto& body : ItemsOf(objects)) {
@@ -105,8 +108,9 @@ HRESULT ZEKANXLightServicesAdapt::FillBodyValues(const ZEKINOLCaptureVisuFilterA
   }
   return result;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::GetBodyPath(IUnknown* body, ZEKRawCollint& ids) {
+HRESULT ZEKANXLightServicesAdapt::GetBodyPath(IUnknown* body, ZEKRawCollint& ids) try {
   const Ref<ZEKPathElement> path = PathOf(body);
   if (!path) return E_FAIL;
   const HRESULT result = model_builder_->ExtractGeomPathId(path, ids);
@@ -118,8 +122,9 @@ HRESULT ZEKANXLightServicesAdapt::GetBodyPath(IUnknown* body, ZEKRawCollint& ids
   ids.RemoveAll();
   return services->TranslatePathIds(body, import_manager_, local_count, ids);
 }
+ZEK_BOUNDARY
 
-ZEKBoolean ZEKANXLightServicesAdapt::IsBodyInfoRequiredForCapture(const ZEKINOLSet_var& set) {
+ZEKBoolean ZEKANXLightServicesAdapt::IsBodyInfoRequiredForCapture(const ZEKINOLSet_var& set) try {
   if (!ZEK_CHECK_HANDLE(set)) return 0;
   const ZEKSysSettingRepository* settings = ZEKSysSettingRepository::GetRepository("ZEKANXEditor");
   if (!ZEK_CHECK_POINTER(settings)) return 0;
@@ -131,3 +136,4 @@ ZEKBoolean ZEKANXLightServicesAdapt::IsBodyInfoRequiredForCapture(const ZEKINOLS
   ZEKIsEnvSet("ZEK_NOL_NEW_ASSY_SET_CHECK") ? set->GetBodyInfoFlagA(&left_out) : set->GetBodyInfoFlagB(&left_out);
   return left_out == 0;
 }
+ZEK_BOUNDARY_AS({})

@@ -4,6 +4,7 @@
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
 #include "module/structure/triple.h"
+#include "platform/object/boundary.h"
 #include "platform/visu/camera.h"
 
 namespace {
@@ -163,7 +164,7 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
       : generator_(generator), builder_(*generator.model_builder_), run_(run), all_(run.objects), parent_(parent) {}
 
   /// S_FALSE, after a report, when the object is no capture.
-  HRESULT Write(int id) {
+  HRESULT Write(int id) try {
     ZEKBaseUnknown* object = all_.captures[id];
     const ZEKINOLCapture_var capture(object);
     if (!ZEK_CHECK_HANDLE(capture)) return S_FALSE;
@@ -199,9 +200,10 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
         element);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
  private:
-  Texts Values(const ZEKINOLCapture_var& capture, int id, const Text& camera_name, const Text& geometries) const {
+  Texts Values(const ZEKINOLCapture_var& capture, int id, const Text& camera_name, const Text& geometries) const try {
     using At = CaptureValue;
     ZEKBaseUnknown* object = all_.captures[id];
     ZEKIANXView_var active_view;
@@ -220,8 +222,10 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
     values[At::kActiveViewState] = StateText(*capture, &ZEKINOLCapture::GetActiveViewState);
     return values;
   }
+  ZEK_BOUNDARY_AS({})
 
-  Text RepText(const RepList& reps, int id) const { return generator_.RepText(reps, id, run_.target_release); }
+  Text RepText(const RepList& reps, int id) const try { return generator_.RepText(reps, id, run_.target_release); }
+  ZEK_BOUNDARY_AS({})
 
   ZEKANXLightServicesAdapt& generator_;
   const ZEKANXLightModelBuilderBase& builder_;
@@ -230,7 +234,7 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
   const ZEKIDOMNode_var& parent_;
 };
 
-HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCapture(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCapture(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
   if (!CanWrite()) return E_FAIL;
   // As for annotations, lists that do not line up are a fault of the generator, and nothing is written.
   if (!ZEK_CHECK(run.objects.CaptureListsLineUp(IsTessRepRequired(run.target_release)))) return S_OK;
@@ -238,3 +242,4 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCapture(const GenerationRun& run
   for (int id = 1; id <= run.objects.captures.Size(); ++id) ZEK_RETURN_IF_FAILED(writer.Write(id));
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -11,6 +11,7 @@
 #include "interfaces/visualisation.h"
 #include "module/generator/generation_run.h"
 #include "platform/foundation/environment.h"
+#include "platform/object/boundary.h"
 #include "suite/services/components.h"
 
 namespace {
@@ -43,7 +44,7 @@ class ZEKANXLightServicesAdapt::Collector {
     ZEKNOLInstantiateComponentBase(k2DRepServices, reps_2d_);
   }
 
-  void AddSet(const ZEKINOLSet_var& set) {
+  void AddSet(const ZEKINOLSet_var& set) try {
     const ZEKBoolean with_body_info = IsBodyInfoRequiredForCapture(set);
     const ZEKINOLSetVisuManagement_var management(set);
     if (!management) return;
@@ -65,9 +66,10 @@ class ZEKANXLightServicesAdapt::Collector {
     }
     management->SetVisuState(kVisualisationEnded, 0);
   }
+  ZEK_BOUNDARY_AS()
 
  private:
-  void AddComponent(ZEKIANXComponent* component, IdentityCollection& shown_in_groups) {
+  void AddComponent(ZEKIANXComponent* component, IdentityCollection& shown_in_groups) try {
     const ZEKIANX_var annotation(component);
     if (!annotation || Answers<ZEKIANXAttribute>(component)) return;
     for (ZEKITTRS* ttrs : SecondaryTTRSOf(component)) found_.ttrs.Add(ttrs);
@@ -87,21 +89,24 @@ class ZEKANXLightServicesAdapt::Collector {
       AddAnnotation(annotation, Rep2D(annotation));
     }
   }
+  ZEK_BOUNDARY_AS()
 
-  void AddGroupedAnnotation(ZEKIANX* annotation, ZEKRep* group) {
+  void AddGroupedAnnotation(ZEKIANX* annotation, ZEKRep* group) try {
     found_.annotation_reps.emplace_back(group);
     if (with_texts_) found_.annotation_text_reps.push_back(manager_.BuildAlternativeTextRep(group));
     Ref<ZEKRep> rep_2d = Rep2D(annotation);
     if (rep_2d) generator_.RemoveGP(rep_2d);
     AddAnnotation(annotation, std::move(rep_2d));
   }
+  ZEK_BOUNDARY_AS()
 
-  void AddAnnotation(ZEKIANX* annotation, Ref<ZEKRep> rep_2d) {
+  void AddAnnotation(ZEKIANX* annotation, Ref<ZEKRep> rep_2d) try {
     found_.annotation_2d_reps.push_back(std::move(rep_2d));
     found_.annotations.Add(annotation);
   }
+  ZEK_BOUNDARY_AS()
 
-  void AddView(ZEKIANXView* view, const ZEKINOLSet_var& set) {
+  void AddView(ZEKIANXView* view, const ZEKINOLSet_var& set) try {
     const ZEKIANXLightView_var light(view);
     Visualize(view, found_.view_reps);
     if (!light) AddSketch(view, found_.view_reps.back());
@@ -112,9 +117,10 @@ class ZEKANXLightServicesAdapt::Collector {
     found_.view_hatch_reps.push_back(found_.held_hatch_reps.back());
     found_.views.Add(view);
   }
+  ZEK_BOUNDARY_AS()
 
   /// The sketch goes into a copy of the group: the view's own would gain one more with every run.
-  void AddSketch(ZEKIANXView* view, Ref<ZEKRep>& rep) {
+  void AddSketch(ZEKIANXView* view, Ref<ZEKRep>& rep) try {
     if (rep->GetKind() != ZEKRepKind::Bag3D) return;
     Ref<ZEKRep> sketch;
     if (FAILED(generator_.CasAnnotationSketch(view, sketch.Out())) || !sketch) return;
@@ -123,15 +129,17 @@ class ZEKANXLightServicesAdapt::Collector {
     ZEKSysDynamicCast<ZEK3DBagRep>(copy)->AddChild(sketch);
     rep = copy;
   }
+  ZEK_BOUNDARY_AS()
 
-  void AddCapture(ZEKINOLCapture* capture, const ZEKINOLSet_var& set, ZEKBoolean with_body_info) {
+  void AddCapture(ZEKINOLCapture* capture, const ZEKINOLSet_var& set, ZEKBoolean with_body_info) try {
     found_.capture_hatch_reps.push_back(OrEmptyGroup(CaptureHatch(capture, set)));
     Visualize(capture, found_.capture_reps, &found_.capture_text_reps);
     found_.body_info_flags.Append(with_body_info);
     found_.captures.Add(capture);
   }
+  ZEK_BOUNDARY_AS()
 
-  Ref<ZEKRep> CaptureHatch(ZEKINOLCapture* capture, const ZEKINOLSet_var& set) {
+  Ref<ZEKRep> CaptureHatch(ZEKINOLCapture* capture, const ZEKINOLSet_var& set) try {
     ZEKBoolean clips = 0;
     capture->GetClippingPlaneFlag(&clips);
     ZEKIANXView_var view;
@@ -142,8 +150,9 @@ class ZEKANXLightServicesAdapt::Collector {
     light->GetActiveView(light_view.Out());
     return OwnHatch(light_view);
   }
+  ZEK_BOUNDARY_AS({})
 
-  void AddGeometry(ZEKIANXComponent* component) {
+  void AddGeometry(ZEKIANXComponent* component) try {
     Visualize(component, found_.geometry_reps);
     found_.geometries.Add(component);
     const ZEKINOLGeometry_var geometry(component);
@@ -155,25 +164,29 @@ class ZEKANXLightServicesAdapt::Collector {
     ZEKITTRS_var plane;
     if (cylinder && SUCCEEDED(cylinder->GetRefPlaneTTRS(plane.Out()))) found_.ttrs.AddIfAbsent(plane);
   }
+  ZEK_BOUNDARY_AS()
 
-  void Visualize(IUnknown* object, RepList& reps, RepList* text_reps = nullptr) {
+  void Visualize(IUnknown* object, RepList& reps, RepList* text_reps = nullptr) try {
     Ref<ZEKRep> rep;
     const bool with_text = with_texts_ && text_reps != nullptr;
     manager_.Visualize(IdentityOf(object), rep, with_text ? &text_reps->emplace_back() : nullptr);
     reps.push_back(OrEmptyGroup(std::move(rep)));
   }
+  ZEK_BOUNDARY_AS()
 
-  Ref<ZEKRep> Rep2D(ZEKIANX* annotation) {
+  Ref<ZEKRep> Rep2D(ZEKIANX* annotation) try {
     Ref<ZEKRep> rep;
     if (reps_2d_) reps_2d_->Get2DRep(annotation, rep.Out());
     return rep;
   }
+  ZEK_BOUNDARY_AS({})
 
-  Ref<ZEKRep> ComputedHatch(ZEKIANXView* view, const ZEKINOLSet_var& set) {
+  Ref<ZEKRep> ComputedHatch(ZEKIANXView* view, const ZEKINOLSet_var& set) try {
     Ref<ZEKRep> hatch;
     generator_.ComputeHatchRep(view, set, *hatch.Out());
     return hatch;
   }
+  ZEK_BOUNDARY_AS({})
 
   ZEKANXLightServicesAdapt& generator_;
   ZEKNOLVisuMngr& manager_;
@@ -183,20 +196,21 @@ class ZEKANXLightServicesAdapt::Collector {
 };
 
 void ZEKANXLightServicesAdapt::CollectObjects(ZEKIANXList* sets, const unsigned int* target_release,
-                                              CollectedObjects& objects) {
+                                              CollectedObjects& objects) try {
   if (IsSaxRoadSelected() || ZEKIsEnvSet("W6_ORBML")) visu_manager_->Init(ZEKNOLVisuMngrMode::Streamed);
   Collector collector(*this, target_release, objects);
   for (const auto& item : ItemsOf(sets)) {
     if (const ZEKINOLSet_var set{item}) collector.AddSet(set);
   }
 }
+ZEK_BOUNDARY_AS()
 
 HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
     ZEKIANXList* sets, RepList** annotation_reps, RepList** annotation_text_reps, RepList** view_reps,
     RepList** view_hatch_reps, RepList** held_hatch_reps, RepList** annotation_2d_reps, RepList** capture_hatch_reps,
     RepList** capture_text_reps, RepList** geometry_reps, RepList** capture_reps, ZEKRawCollPV& annotations,
     ZEKRawCollPV& views, ZEKRawCollPV& ttrs, ZEKRawCollPV& frames, ZEKRawCollPV& captures,
-    ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries, unsigned int* target_release) {
+    ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries, unsigned int* target_release) try {
   const ZEKAllocationWatch watch;
   CollectedObjects found;
   const std::pair<const RepList&, RepList**> rep_outputs[] = {
@@ -236,3 +250,4 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
   body_info_flags.AppendAll(found.body_info_flags);
   return S_OK;
 }
+ZEK_BOUNDARY

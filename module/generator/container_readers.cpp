@@ -6,6 +6,7 @@
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "platform/foundation/streamer.h"
+#include "platform/object/boundary.h"
 #include "platform/visu/container.h"
 #include "platform/xml/reader.h"
 
@@ -82,13 +83,15 @@ void AppendElements(ZEKIDOMDocument& dom, const IdentifierOutput& output) {
 
 }  // namespace
 
-HRESULT ZEKANXLightServicesAdapt::Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) {
+HRESULT ZEKANXLightServicesAdapt::Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) try {
   return ReadStoredRep(light_annotation, "ZEKANXANX2DCont", {"ZEK2DBagRep", "ZEK2DCustomRep"}, rep);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) {
+HRESULT ZEKANXLightServicesAdapt::GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) try {
   return ReadStoredRep(light_capture, "ZEKANXCapCont", {"ZEK3DBagRep"}, rep);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::ExtractAttributes(
     ZEKHPRContainer* container, const Text& group_name, _SEQUENCE_CORBAAny& group_values, unsigned int&,
@@ -96,7 +99,7 @@ HRESULT ZEKANXLightServicesAdapt::ExtractAttributes(
     _SEQUENCE_CORBAAny& ttrs_values, unsigned int&, _SEQUENCE_CORBAAny& frame_values, unsigned int&,
     _SEQUENCE_CORBAAny& capture_values, unsigned int&, Nodes& annotation_ttrs, Nodes& view_annotations,
     Nodes& frame_datums, Nodes& ttrs_geometries, Nodes& frame_ttrs, Nodes& view_matrices, Nodes& capture_annotations,
-    Nodes& capture_views, Nodes& cameras, Nodes& annotation_groups) {
+    Nodes& capture_views, Nodes& cameras, Nodes& annotation_groups) try {
   if (container == nullptr || light_document_ == nullptr) return E_FAIL;
   ZEKANXLightUtil& document = *light_document_;
   ZEKIDOMDocument_var dom;
@@ -122,3 +125,4 @@ HRESULT ZEKANXLightServicesAdapt::ExtractAttributes(
              {{"IdANX", capture_annotations}, {"IdView", capture_views}, {"Cam", cameras}});
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -11,6 +11,7 @@
 #include "module/generator/getter_value.h"
 #include "module/generator/model_builder.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/boundary.h"
 #include "platform/object/dictionary.h"
 #include "platform/plm/feature.h"
 #include "platform/visu/frame.h"
@@ -99,7 +100,7 @@ Ref<ZEKRep> SurfaceNormalRepOf(const ZEKBaseUnknown_var& object) {
 }  // namespace
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAnnotBlankingData(ZEKBaseUnknown* object, ZEKBoolean& blanked, int& mode,
-                                                              float* color) const {
+                                                              float* color) const try {
   if (object == nullptr || color == nullptr) return E_INVALIDARG;
   mode = 0;
   const ZEKINOLAnnotationTextProperties_var properties{object};
@@ -107,9 +108,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAnnotBlankingData(ZEKBaseUnknown* ob
   if (blanked != 0) std::ranges::copy(BlankingColor(object), color);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractParallelOnScreen(ZEKBaseUnknown* object, ZEKBoolean& parallel,
-                                                             ZEKBoolean& zoomable) const {
+                                                             ZEKBoolean& zoomable) const try {
   const ZEKINOLParallelOnScreen_var display{object};
   if (!display) return E_INVALIDARG;
   parallel = zoomable = 0;
@@ -117,39 +119,44 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractParallelOnScreen(ZEKBaseUnknown* obj
   display->GetIsZoomable(zoomable);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractProjExt(ZEKBaseUnknown* object, ZEKBoolean& feature,
-                                                    ZEKBoolean& show_frame) const {
+                                                    ZEKBoolean& show_frame) const try {
   ZEK_REQUIRE_POINTER(object);
   const ZEKINOLDatumSimple_var datum{object};
   feature = GetterValue(datum, &ZEKINOLDatumSimple::GetProjExtFeat);
   show_frame = GetterValue(datum, &ZEKINOLDatumSimple::GetProjExtDRFShow);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractTheoSize(ZEKBaseUnknown* object, ZEKBoolean& feature,
-                                                     ZEKBoolean& torus_feature) const {
+                                                     ZEKBoolean& torus_feature) const try {
   ZEK_REQUIRE_POINTER(object);
   const ZEKIANXDatumSimple_var datum{object};
   feature = GetterValue(datum, &ZEKIANXDatumSimple::GetTheoSizeFeat);
   torus_feature = GetterValue(datum, &ZEKIANXDatumSimple::GetTheoSizeTorusFeat);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractMovable(ZEKBaseUnknown* object, ZEKBoolean& movable) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractMovable(ZEKBaseUnknown* object, ZEKBoolean& movable) const try {
   ZEK_REQUIRE_POINTER(object);
   movable = GetterValue(object, &ZEKIANXDatumTarget::GetMovable);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractContact(ZEKBaseUnknown* object, ZEKBoolean& contact) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractContact(ZEKBaseUnknown* object, ZEKBoolean& contact) const try {
   ZEK_REQUIRE_POINTER(object);
   contact = GetterValue(object, &ZEKIANXDatumSimple::GetContact);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractReframeArea(ZEKBaseUnknown* object, ZEKBoolean& has_area, double& corner_x,
-                                                        double& corner_y, double& width, double& length) const {
+                                                        double& corner_y, double& width, double& length) const try {
   ZEK_REQUIRE_POINTER(object);
   ReframeArea area;
   const HRESULT result = Answers<ZEKIANXLight>(object) ? ReadLightArea(object, area) : ReadExactArea(object, area);
@@ -160,10 +167,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractReframeArea(ZEKBaseUnknown* object, 
   has_area = width > 0 && length > 0 ? 1 : 0;
   return result;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractRepPositions(ZEKBaseUnknown* object, ZEKUnicodeString& flag,
                                                          ZEKUnicodeString& first, ZEKUnicodeString& second,
-                                                         ZEKUnicodeString& third, ZEKUnicodeString& fourth) const {
+                                                         ZEKUnicodeString& third, ZEKUnicodeString& fourth) const try {
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXLight_var light{object};
   if (!light) return S_OK;
@@ -172,8 +180,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractRepPositions(ZEKBaseUnknown* object,
   flag = u"1";
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnail(ZEKBaseUnknown* object, _SEQUENCE_octet& image) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnail(ZEKBaseUnknown* object, _SEQUENCE_octet& image) const
+    try {
   ZEK_REQUIRE_POINTER(object);
   if (!Answers<ZEKIANXShiftedProfileTolerance>(object)) return E_NOTIMPL;
   const ZEKIANXLightAnnotation_var light{object};
@@ -182,9 +192,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnail(ZEKBaseUnknown*
   ZEK_REQUIRE_SUCCESS(result);
   return result;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractSurfaceNormalRep(const ZEKBaseUnknown_var& object, ZEKRep** rep) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractSurfaceNormalRep(const ZEKBaseUnknown_var& object, ZEKRep** rep) const try {
   if (!object || rep == nullptr) return E_INVALIDARG;
   if (Ref<ZEKRep> found = SurfaceNormalRepOf(object)) *rep = found.Detach();
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -8,6 +8,7 @@
 #include "module/generator/generation_run.h"
 #include "platform/foundation/environment.h"
 #include "platform/foundation/probes.h"
+#include "platform/object/boundary.h"
 #include "suite/services/components.h"
 #include "suite/services/messages.h"
 
@@ -61,7 +62,7 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
   DocumentWriter& operator=(const DocumentWriter&) = delete;
   ~DocumentWriter() { document_.Clear(); }
 
-  HRESULT Write(GenerationRun run, const Text& version) {
+  HRESULT Write(GenerationRun run, const Text& version) try {
     const VisualisationScope visualisation(*generator_.visu_manager_, ZEKNOLVisuMngrMode::Document);
     document_.Init("Nolvane", version, "1");
     document_.GetRootNode(root_);
@@ -80,13 +81,14 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
     if (in.show_hide) generator_.GenerateNewXMLFake(ZEKINOLSet_var(ItemOf(sets_, 0)), in.show_hide);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
  private:
   struct Containers {
     ZEKIDOMNode_var annotations, views, ttrs, frames, geometries, captures, show_hide, attributes;
   };
 
-  Containers AddContainers(const GenerationRun& run) {
+  Containers AddContainers(const GenerationRun& run) try {
     Containers in;
     in.annotations = AddContainer("RootANXs", run.objects.annotations.Size());
     in.views = AddContainer("RootViews", run.objects.views.Size());
@@ -100,26 +102,30 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
     in.attributes = AddContainer("RootAttributes", 0);
     return in;
   }
+  ZEK_BOUNDARY_AS({})
 
-  ZEKIDOMNode_var AddContainer(const char* name, int size) {
+  ZEKIDOMNode_var AddContainer(const char* name, int size) try {
     ZEKIDOMNode_var container;
     document_.CreateNode(root_, name, container);
     SetSize(container, size);
     return container;
   }
+  ZEK_BOUNDARY_AS({})
 
-  void SetSize(const ZEKIDOMNode_var& container, int size) {
+  void SetSize(const ZEKIDOMNode_var& container, int size) try {
     document_.AddNodeAttr(container, "Size", NumberText(size));
   }
+  ZEK_BOUNDARY_AS()
 
   /// Answers the number of first-level nodes. The TTRS that they add are not counted in their container's size.
-  int WriteAttributes(GenerationRun& run, const Containers& in) {
+  int WriteAttributes(GenerationRun& run, const Containers& in) try {
     if (attributes_ == nullptr) return 0;
     ZEKIDOMDocument_var dom;
     document_.GetDocument(dom);
     attributes_->StoreDOM(dom, in.attributes, in.ttrs, &run.objects.ttrs, &document_);
     return attributes_->GetFirstLevelNodeNumber();
   }
+  ZEK_BOUNDARY_AS({})
 
   ZEKANXLightServicesAdapt& generator_;
   ZEKANXLightUtil& document_;
@@ -132,7 +138,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                                            Text& text, char** buffer, int* length,
                                                            int* compressed_length, unsigned int* target_release,
                                                            ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
-                                                           ZEKBaseUnknown* attribute_source, Status* status) {
+                                                           ZEKBaseUnknown* attribute_source, Status* status) try {
   // Where memory runs out the run carries on with less, as it does for an object that answers nothing. Such a
   // document would pass for a good one, so the run hands nothing out and says why.
   const ZEKAllocationWatch watch;
@@ -168,11 +174,12 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
   Give(run_status, status, S_OK);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* first, ZEKIANXSet* second,
                                                                    ZEKANXXMLMode mode, int& version, Text& text,
                                                                    char** buffer, int* length, int* compressed_length,
-                                                                   unsigned int* target_release) {
+                                                                   unsigned int* target_release) try {
   if (first == nullptr || second == nullptr) return E_FAIL;
   // A set that could not be listed would be missing from the document.
   const ZEKAllocationWatch watch;
@@ -181,8 +188,9 @@ HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* f
   if (!sets || watch.Failed()) return watch.Answer(E_FAIL);
   return GenerateXmlNOLLightModel(sets, mode, version, text, buffer, length, compressed_length, target_release);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLFake(ZEKINOLSet* set, const ZEKIDOMNode_var& parent) {
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLFake(ZEKINOLSet* set, const ZEKIDOMNode_var& parent) try {
   if (set == nullptr || light_document_ == nullptr) return E_FAIL;
   constexpr const char* kNames[kShowHideCount] = {"HideAll", "ShowNOL", "ShowAllNOL"};
   Text thumbnails[kShowHideCount];
@@ -194,3 +202,4 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLFake(ZEKINOLSet* set, const ZEKI
   }
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -2,6 +2,7 @@
 #include "interfaces/light_set.h"
 #include "module/generator/generation_run.h"
 #include "module/structure/comp_ext_links_toolbox.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/document.h"
 
 namespace {
@@ -59,7 +60,8 @@ HRESULT GetExactContext(ZEKINOLSet* set, ZEKUnicodeString& relation_id_text) {
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::GetFavoriteContextStreams(ZEKINOLSet* set, Text& relation_id, Text& xml_id_path,
-                                                            ZEKBaseUnknown* context, Status* status) {
+                                                            ZEKBaseUnknown* context, Status* status) try {
   const ZEKIANXLightSet_var light(set);
   return light ? GetLightContext(*light, context, xml_id_path, status) : GetExactContext(set, relation_id);
 }
+ZEK_BOUNDARY

@@ -4,6 +4,7 @@
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ HRESULT ReadBasicDimensions(const Builder& builder, ZEKBaseUnknown* object, cons
 
 }  // namespace
 
-HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCG(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCG(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
   if (!CanWrite()) return E_FAIL;
   const CollectedObjects& all = run.objects;
   for (int id = 1; id <= all.geometries.Size(); ++id) {
@@ -68,8 +69,9 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCG(const GenerationRun& run, con
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLRefFrame(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLRefFrame(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
   if (!CanWrite()) return E_FAIL;
   const CollectedObjects& all = run.objects;
   for (int id = 1; id <= all.frames.Size(); ++id) {
@@ -90,3 +92,4 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLRefFrame(const GenerationRun& ru
   }
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -1,5 +1,6 @@
 // The generator component: its life, its binding, and what all its topics use.
 #include "module/generator/light_services.h"
+#include "platform/object/boundary.h"
 
 #include <new>
 
@@ -21,11 +22,13 @@ ZEKANXLightServicesAdapt::~ZEKANXLightServicesAdapt() {
   CleanRGEandGeomPathIdMap();
 }
 
-HRESULT ZEKANXLightServicesAdapt::RemoveGP(ZEKRep* rep) { return E_NOTIMPL; }
+HRESULT ZEKANXLightServicesAdapt::RemoveGP(ZEKRep* rep) try { return E_NOTIMPL; }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) { return E_NOTIMPL; }
+HRESULT ZEKANXLightServicesAdapt::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) try { return E_NOTIMPL; }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::StoreGlobalImportManager(const ZEKBaseUnknown_var& manager) {
+HRESULT ZEKANXLightServicesAdapt::StoreGlobalImportManager(const ZEKBaseUnknown_var& manager) try {
   if (auto* product_set = ZEKSysDynamicCast<ZEKANXResultSetFromW5PrdSetServices>(manager)) {
     product_set_ = product_set;
   } else {
@@ -33,34 +36,40 @@ HRESULT ZEKANXLightServicesAdapt::StoreGlobalImportManager(const ZEKBaseUnknown_
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-ZEKINOLImportPathIdServices* ZEKANXLightServicesAdapt::ImportPathIdServices() {
+ZEKINOLImportPathIdServices* ZEKANXLightServicesAdapt::ImportPathIdServices() try {
   if (!import_path_ids_) ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kImportPathIdServices, import_path_ids_));
   return import_path_ids_;
 }
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKANXLightServicesAdapt::ReleaseList(ZEKRawCollPV& identities) {
+HRESULT ZEKANXLightServicesAdapt::ReleaseList(ZEKRawCollPV& identities) try {
   for (ZEKBaseUnknown* identity : identities.As<ZEKBaseUnknown>()) Ref<ZEKBaseUnknown>::Adopt(identity).Reset();
   identities.RemoveAll();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::ReleaseList(RepList*& reps) {
+HRESULT ZEKANXLightServicesAdapt::ReleaseList(RepList*& reps) try {
   if (reps == nullptr) return E_FAIL;
   reps->clear();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::DeleteListOfInt(ZEKRawCollPV& lists) {
+HRESULT ZEKANXLightServicesAdapt::DeleteListOfInt(ZEKRawCollPV& lists) try {
   OwnedCollection<ZEKRawCollint> owner;
   std::swap<ZEKRawCollPV>(owner, lists);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-ZEKUnicodeString ZEKANXLightServicesAdapt::ZEKDoubleToString(const double& value) {
+ZEKUnicodeString ZEKANXLightServicesAdapt::ZEKDoubleToString(const double& value) try {
   constexpr double kNoise = 0.00001;
   return NumberText(-kNoise <= value && value <= kNoise ? 0.0 : value);
 }
+ZEK_BOUNDARY_AS({})
 
 bool IsWritable(IUnknown* object, std::string_view value, std::initializer_list<double> numbers,
                 std::string_view left_out) {
@@ -99,19 +108,22 @@ ZEKANXLightServicesBase::ZEKANXLightServicesBase() {
   model_builder_ = MadeOrEmpty<ZEKANXLightModelBuilderBase>();
 }
 
-HRESULT ZEKANXLightServicesBase::RemoveGP(ZEKRep* rep) { return ZEKANXLightServicesAdapt::RemoveGP(rep); }
+HRESULT ZEKANXLightServicesBase::RemoveGP(ZEKRep* rep) try { return ZEKANXLightServicesAdapt::RemoveGP(rep); }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesBase::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) {
+HRESULT ZEKANXLightServicesBase::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) try {
   return ZEKANXLightServicesAdapt::CasAnnotationSketch(view, sketch);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesBase::ComputeHatchRep(const ZEKBaseUnknown_var& view, const ZEKINOLSet_var& set,
-                                                 ZEKRep*& hatch) {
+                                                 ZEKRep*& hatch) try {
   if (!Answers<ZEKIANXExtractionView>(view)) return E_NOTIMPL;
   const ZEKINOLClippingForLightModel_var clipping(view);
   ZEK_REQUIRE_HANDLE(clipping);
   return clipping->ComputeHatchRep(set, viewpoint_, hatch);
 }
+ZEK_BOUNDARY
 
 namespace {
 
@@ -123,62 +135,77 @@ struct LightServices : Tie<ZEKINOLLightServices, ZEKANXLightServicesBase> {
   HRESULT GenerateXmlNOLLightModel(ZEKIANXList* sets, ZEKANXXMLMode mode, int& version, Text& text, char** buffer,
                                    int* length, int* compressed_length, unsigned int* target_release,
                                    ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
-                                   ZEKBaseUnknown* attribute_source, GenerateXmlNOLLightModelStatus* status) override {
+                                   ZEKBaseUnknown* attribute_source, GenerateXmlNOLLightModelStatus* status) override
+      try {
     return Target().GenerateXmlNOLLightModel(sets, mode, version, text, buffer, length, compressed_length,
                                              target_release, links_as_xml_ids, context, attribute_source, status);
   }
+  ZEK_BOUNDARY
   HRESULT MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* first, ZEKIANXSet* second, ZEKANXXMLMode mode, int& version,
                                            Text& text, char** buffer, int* length, int* compressed_length,
-                                           unsigned int* target_release) override {
+                                           unsigned int* target_release) override try {
     return Target().MergeAndGenerateXmlNOLLightModel(first, second, mode, version, text, buffer, length,
                                                      compressed_length, target_release);
   }
-  HRESULT Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) override {
+  ZEK_BOUNDARY
+  HRESULT Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) override try {
     return Class::Get2DRep(light_annotation, rep);
   }
-  HRESULT GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) override {
+  ZEK_BOUNDARY
+  HRESULT GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) override try {
     return Class::GetCaptureRep(light_capture, rep);
   }
-  HRESULT GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) override {
+  ZEK_BOUNDARY
+  HRESULT GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) override try {
     return Class::GetPointingSpecialText(light_annotation, texts);
   }
+  ZEK_BOUNDARY
   HRESULT GrabListOfRVMReps(ZEKIANXList* sets, RepList** annotation_reps, RepList** annotation_text_reps,
                             RepList** view_reps, RepList** view_hatch_reps, RepList** held_hatch_reps,
                             RepList** annotation_2d_reps, RepList** capture_hatch_reps, RepList** capture_text_reps,
                             RepList** geometry_reps, RepList** capture_reps, ZEKRawCollPV& annotations,
                             ZEKRawCollPV& views, ZEKRawCollPV& ttrs, ZEKRawCollPV& frames, ZEKRawCollPV& captures,
                             ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries,
-                            unsigned int* target_release) override {
+                            unsigned int* target_release) override try {
     return Target().GrabListOfRVMReps(sets, annotation_reps, annotation_text_reps, view_reps, view_hatch_reps,
                                       held_hatch_reps, annotation_2d_reps, capture_hatch_reps, capture_text_reps,
                                       geometry_reps, capture_reps, annotations, views, ttrs, frames, captures,
                                       body_info_flags, geometries, target_release);
   }
-  HRESULT BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) override {
+  ZEK_BOUNDARY
+  HRESULT BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) override try {
     return Target().BufferizeRep(rep, text, target_release);
   }
+  ZEK_BOUNDARY
   HRESULT VisualizeAndBufferizeRep(const ZEKListValZEKBaseUnknown_var& objects, ZEKNOLVisuMngrMode mode, Text& text,
-                                   Text& alternative_text) override {
+                                   Text& alternative_text) override try {
     return Target().VisualizeAndBufferizeRep(objects, mode, text, alternative_text);
   }
+  ZEK_BOUNDARY
   HRESULT VisualizeAndBufferizeRep(const ZEKBaseUnknown_var& object, ZEKNOLVisuMngrMode mode, Text& text,
-                                   Text& alternative_text) override {
+                                   Text& alternative_text) override try {
     return Target().VisualizeAndBufferizeRep(object, mode, text, alternative_text);
   }
-  HRESULT BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) override {
+  ZEK_BOUNDARY
+  HRESULT BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) override try {
     return Class::BufferizeANXThumbnail(object, text);
   }
-  HRESULT BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views, Texts& section) override {
+  ZEK_BOUNDARY
+  HRESULT BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views, Texts& section) override try {
     return Class::BufferizeMultiPlaneSection(view, views, section);
   }
+  ZEK_BOUNDARY
   HRESULT BufferizeBodyInst(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible, Filterings& relation_id_links,
-                            Filterings& xml_id_links, ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context) override {
+                            Filterings& xml_id_links, ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context) override
+      try {
     return Target().BufferizeBodyInst(capture, hidden, visible, relation_id_links, xml_id_links, links_as_xml_ids,
                                       context);
   }
-  HRESULT CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) override {
+  ZEK_BOUNDARY
+  HRESULT CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) override try {
     return Class::CasSecondaryTTRS(annotation, list);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

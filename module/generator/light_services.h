@@ -13,6 +13,7 @@
 
 #include "interfaces/light_services.h"
 #include "platform/foundation/corba_any.h"
+#include "platform/object/boundary.h"
 #include "platform/object/object.h"
 
 class ZEK3DBagRep;
@@ -206,14 +207,16 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
     Texts paths;
   };
 
-  bool CanWrite() const { return light_document_ != nullptr && model_builder_ != nullptr; }
+  bool CanWrite() const try { return light_document_ != nullptr && model_builder_ != nullptr; }
+  ZEK_BOUNDARY_AS({})
   void CollectObjects(ZEKIANXList* sets, const unsigned int* target_release, CollectedObjects& objects);
   /// The text of the representation at a position from 1; empty when the list has none there.
   Text RepText(const RepList& reps, int position, unsigned int* target_release);
   /// Made on first need; null, with a report, when it cannot be.
   ZEKINOLImportPathIdServices* ImportPathIdServices();
   /// Forgets the paths of all geometric elements, and lets the elements go.
-  void CleanRGEandGeomPathIdMap() { rge_paths_.clear(); }
+  void CleanRGEandGeomPathIdMap() try { rge_paths_.clear(); }
+  ZEK_BOUNDARY_AS()
   HRESULT GetBodyPath(IUnknown* body, ZEKRawCollint& ids);
   /// The extraction view that the view belongs to, else the view itself.
   static ZEKIANXView_var OwningView(ZEKIANXView* view);
@@ -232,7 +235,8 @@ class ZEK_MODULE_API ZEKANXLightServicesBase : public ZEKANXLightServicesAdapt {
   ZEK_DECLARE_CLASS(ZEKANXLightServicesBase)
   ZEKANXLightServicesBase();
   /// Null: creation by name goes through the dictionary.
-  static ZEKBaseUnknown* CreateItself() { return nullptr; }
+  static ZEKBaseUnknown* CreateItself() try { return nullptr; }
+  ZEK_BOUNDARY_AS({})
 
   HRESULT RemoveGP(ZEKRep* rep) override;
   HRESULT CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) override;

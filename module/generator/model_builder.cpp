@@ -1,5 +1,6 @@
 // The value extractor's life, and the identity and scalar values of an object.
 #include "module/generator/model_builder.h"
+#include "platform/object/boundary.h"
 
 #include <cmath>
 #include <memory>
@@ -35,7 +36,7 @@ ZEKANXLightModelBuilderBase::ZEKANXLightModelBuilderBase() {
 
 ZEKANXLightModelBuilderBase::~ZEKANXLightModelBuilderBase() = default;
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractViewType(ZEKBaseUnknown* object, unsigned short& type) {
+HRESULT ZEKANXLightModelBuilderBase::ExtractViewType(ZEKBaseUnknown* object, unsigned short& type) try {
   if (object == nullptr) return E_FAIL;
   if (const ZEKIANXView_var view{object}) {
     const int view_type = GetterValue(view, &ZEKIANXView::GetViewType);
@@ -43,12 +44,14 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractViewType(ZEKBaseUnknown* object, uns
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractContUUID(ZEKBaseUnknown* /*object*/, ZEKUnicodeString& /*uuid*/) {
+HRESULT ZEKANXLightModelBuilderBase::ExtractContUUID(ZEKBaseUnknown* /*object*/, ZEKUnicodeString& /*uuid*/) try {
   return E_NOTIMPL;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractType(ZEKBaseUnknown* object, unsigned short& type) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractType(ZEKBaseUnknown* object, unsigned short& type) const try {
   const ZEKIANXSemanticValidity_var validity{object};
   const IID* family = nullptr;
   const IID* specific = nullptr;
@@ -56,23 +59,26 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractType(ZEKBaseUnknown* object, unsigne
   if (FAILED(ZEKANXTypeMappingToolbox::GetTypeMapping(specific, family, type))) type = TypeCode::kUnknown;
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractSubType(ZEKBaseUnknown* object, unsigned short& subtype) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractSubType(ZEKBaseUnknown* object, unsigned short& subtype) const try {
   subtype = 0;
   const ZEKINOLDimensionValues_var dimension{object};
   if (!dimension) return S_FALSE;
   subtype = GetterValue(dimension, &ZEKINOLDimensionValues::GetSubType, 1) == 2 ? 2 : 1;
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractStatus(ZEKBaseUnknown* object, unsigned short& status) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractStatus(ZEKBaseUnknown* object, unsigned short& status) const try {
   const ZEKIANXSemanticValidity_var validity{object};
   int value = 0;
   if (validity && SUCCEEDED(validity->GetStatus(&value))) status = static_cast<unsigned short>(value);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractUUID(ZEKBaseUnknown* object, ZEKUnicodeString& uuid) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractUUID(ZEKBaseUnknown* object, ZEKUnicodeString& uuid) const try {
   ZEKBaseUnknown* const identity = IdentityOf(object);
   if (identity == nullptr) return E_FAIL;
   const auto exact_services = CreateComponent<ZEKINOLIDServices>("ZEKNOLIDServices");
@@ -83,14 +89,16 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractUUID(ZEKBaseUnknown* object, ZEKUnic
   const auto light_services = CreateComponent<ZEKINOLIDServices>("ZEKLightNOLIDServices");
   return light_services ? light_services->GetUUID(identity, uuid) : result;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractAlias(ZEKBaseUnknown* object, ZEKUnicodeString& name) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractAlias(ZEKBaseUnknown* object, ZEKUnicodeString& name) const try {
   if (object == nullptr) return E_FAIL;
   if (const ZEKIAlias_var alias{object}) name = alias->GetAlias();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractNodeName(ZEKBaseUnknown* object, ZEKUnicodeString& name) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractNodeName(ZEKBaseUnknown* object, ZEKUnicodeString& name) const try {
   if (object == nullptr) return E_FAIL;
   if (const ZEKINavigateObject_var node{object}) {
     const std::unique_ptr<ZEKListValZEKUnicodeString> names(node->GetNames());
@@ -98,6 +106,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractNodeName(ZEKBaseUnknown* object, ZEK
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 namespace {
 
@@ -119,7 +128,7 @@ void KeepHeldValue(ZEKBaseUnknown* object, double first, double second, double& 
 
 }  // namespace
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double* value) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double* value) const try {
   if (object == nullptr || value == nullptr) return E_FAIL;
   *value = kUnmeasuredValue;
   if (const ZEKIANXToleranceZone_var zone{object}) {
@@ -133,8 +142,9 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractVersion(ZEKBaseUnknown* object, int& version) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractVersion(ZEKBaseUnknown* object, int& version) const try {
   ZEK_REQUIRE_POINTER(object);
   if (const ZEKIANXLightView_var view{object}) {
     view->GetVersion(version);
@@ -151,8 +161,9 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractVersion(ZEKBaseUnknown* object, int&
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::GetValidationString(ZEKBaseUnknown* object, ZEKUnicodeString& text) const {
+HRESULT ZEKANXLightModelBuilderBase::GetValidationString(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   ZEK_REQUIRE_POINTER(object);
   if (!Answers<ZEKIANXLight>(object)) return S_FALSE;
   const ZEKIANXTextContent_var content{object};
@@ -160,8 +171,9 @@ HRESULT ZEKANXLightModelBuilderBase::GetValidationString(ZEKBaseUnknown* object,
   content->GetTextContent(text);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractDefAnnot(ZEKBaseUnknown* object, int* code) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractDefAnnot(ZEKBaseUnknown* object, int* code) const try {
   if (object == nullptr || code == nullptr) return E_FAIL;
   *code = 0;
   const ZEKIANXDefaultAnnotation_var annotation{object};
@@ -175,8 +187,9 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractDefAnnot(ZEKBaseUnknown* object, int
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractFreeState(ZEKBaseUnknown* object, int& value) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractFreeState(ZEKBaseUnknown* object, int& value) const try {
   value = -1;
   // The free state of a tolerance travels in its attribute string instead.
   if (!Answers<ZEKIANXDimension>(object)) return S_OK;
@@ -185,8 +198,9 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractFreeState(ZEKBaseUnknown* object, in
   if (free_state && SUCCEEDED(free_state->GetFreeState(&state))) value = state;
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractUnequallyDisposedTolZone(ZEKBaseUnknown* object, int& value) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractUnequallyDisposedTolZone(ZEKBaseUnknown* object, int& value) const try {
   ZEK_REQUIRE_POINTER(object);
   if (Answers<ZEKIANXShiftedProfileTolerance>(object)) {
     value = 1;
@@ -197,3 +211,4 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractUnequallyDisposedTolZone(ZEKBaseUnkn
   }
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -5,6 +5,7 @@
 #include "module/generator/model_builder.h"
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/boundary.h"
 
 ZEK_ASSERTIONS_OF(ZEKANXLightModelBuilderBase)
 
@@ -29,7 +30,7 @@ ZEKUnicodeString ModifierPositions(ZEKINOLISOSizesModifiers& size, SizeLimit lim
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractISOSizesModifiers(const ZEKBaseUnknown_var& annotation,
                                                               const ZEKRawCollPV& annotations,
-                                                              ZEKListValZEKUnicodeString& texts) const {
+                                                              ZEKListValZEKUnicodeString& texts) const try {
   ZEK_REQUIRE_HANDLE(annotation);
   ZEK_REQUIRE(!annotations.IsEmpty());
   if (const ZEKINOLISOSizesModifiers_var size{annotation}) {
@@ -38,11 +39,12 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractISOSizesModifiers(const ZEKBaseUnkno
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAuxiliaryFeatures(const ZEKBaseUnknown_var& annotation,
                                                               const ZEKRawCollPV& annotations,
                                                               const ZEKRawCollPV& geometries,
-                                                              ZEKListValZEKUnicodeString& texts) const {
+                                                              ZEKListValZEKUnicodeString& texts) const try {
   ZEK_REQUIRE_HANDLE(annotation);
   ZEK_REQUIRE(!annotations.IsEmpty() || !geometries.IsEmpty());
   using Indicator = ZEKIANXToleranceAuxFeatIndicator;
@@ -63,10 +65,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAuxiliaryFeatures(const ZEKBaseUnkno
   append(&Indicator::GetCollectionPlaneDF, annotations);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractFailures(const ZEKBaseUnknown_var& annotation,
                                                      ZEKListValZEKUnicodeString& descriptions,
-                                                     ZEKListValZEKUnicodeString& criticities) const {
+                                                     ZEKListValZEKUnicodeString& criticities) const try {
   ZEK_REQUIRE_HANDLE(annotation);
   descriptions.RemoveAll();
   criticities.RemoveAll();
@@ -85,3 +88,4 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractFailures(const ZEKBaseUnknown_var& a
   }
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -8,6 +8,7 @@
 #include "module/generator/model_builder.h"
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/boundary.h"
 #include "suite/services/lists.h"
 
 ZEK_ASSERTIONS_OF(ZEKANXLightModelBuilderBase)
@@ -63,7 +64,7 @@ HRESULT LocateTTRS(ZEKITTRS* linked, const ZEKRawCollPV& ttrs, int& position) {
 
 }  // namespace
 
-void OrderGroupCache::Add(const ZEKRawCollint& members) {
+void OrderGroupCache::Add(const ZEKRawCollint& members) try {
   const int group = members_.Size() + 1;
   for (const int position : members) {
     members_.Append(position);
@@ -73,16 +74,18 @@ void OrderGroupCache::Add(const ZEKRawCollint& members) {
     if (places_[index].member == 0) places_[index] = {.group = group, .member = members_.Size()};
   }
 }
+ZEK_BOUNDARY_AS()
 
-bool OrderGroupCache::AppendPredecessors(int position, ZEKRawCollint& positions) const {
+bool OrderGroupCache::AppendPredecessors(int position, ZEKRawCollint& positions) const try {
   const auto index = static_cast<std::size_t>(position);
   if (index >= places_.size() || places_[index].member == 0) return false;
   for (int at = places_[index].group; at < places_[index].member; ++at) positions.Append(members_[at]);
   return true;
 }
+ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAssociated(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                       ZEKUnicodeString& text) const {
+                                                       ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_FAIL;
   const ZEKIANXSpecialText_var special{object};
   ZEKIANXList_var components;
@@ -96,18 +99,20 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAssociated(ZEKBaseUnknown* object, c
   text += JoinNumbers(positions, Blanks::AfterEach);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::FillListOfIndexForGroup(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                             ZEKRawCollint& positions) {
+                                                             ZEKRawCollint& positions) try {
   ZEKIANXList_var members;
   if (const ZEKIANXOrderGroup_var group{object}) group->GetGroupComponents(members.Out(), 1);
   if (!members) return E_FAIL;
   for (const auto& member : ItemsOf(members)) positions.Append(PositionOf(member, annotations));
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractGroup(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                  ZEKRawCollint& positions, OrderGroupCache& groups) const {
+                                                  ZEKRawCollint& positions, OrderGroupCache& groups) const try {
   const int own_position = PositionOf(object, annotations);
   if (own_position == 0) return E_FAIL;
   if (Answers<ZEKIANXLight>(object)) return FillListOfIndexForGroup(object, annotations, positions);
@@ -119,21 +124,24 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractGroup(ZEKBaseUnknown* object, const 
   groups.AppendPredecessors(own_position, positions);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractBasicDimFromANX(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                            ZEKRawCollint& positions) const {
+                                                            ZEKRawCollint& positions) const try {
   return AppendLinkedPositions(object, &ZEKIANXAssociatedBasicDim::GetBasicDimensions, annotations, Unexported::Report,
                                positions);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractANXFromBasicDim(ZEKBaseUnknown* object, const ZEKRawCollPV& exported,
-                                                            ZEKRawCollint& positions) const {
+                                                            ZEKRawCollint& positions) const try {
   // A basic dimension refers to objects of several kinds, and a collection holds only one of them.
   return AppendLinkedPositions(object, &ZEKIANXBasicDim::GetAssociatedANXs, exported, Unexported::Ignore, positions);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractPointingANX(ZEKBaseUnknown* object, const ZEKRawCollPV& exported,
-                                                        ZEKRawCollint& positions) const {
+                                                        ZEKRawCollint& positions) const try {
   ZEKIANXList_var list;
   if (const ZEKIANXAssociatedBasicDim_var annotation{object}) {
     annotation->GetBasicDimensions(list.Out());
@@ -144,19 +152,21 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractPointingANX(ZEKBaseUnknown* object, 
   for (const auto& linked : ItemsOf(list)) AppendPositionOf(linked, exported, Unexported::Ignore, positions);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractExtCG(ZEKBaseUnknown* object, const ZEKRawCollPV& geometries,
-                                                  ZEKRawCollint& positions) const {
+                                                  ZEKRawCollint& positions) const try {
   ZEK_REQUIRE_POINTER(object);
   const ZEKINOLDatumSimple_var datum{object};
   ZEKListValZEKBaseUnknown_var linked;
   if (datum && SUCCEEDED(datum->GetExtCG(linked))) AppendPositionsOf(linked, geometries, positions);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractComplementaryFeatures(const ZEKBaseUnknown_var& annotation,
                                                                   const ZEKRawCollPV& annotations,
-                                                                  ZEKRawCollint& positions) const {
+                                                                  ZEKRawCollint& positions) const try {
   ZEK_REQUIRE_HANDLE(annotation);
   ZEK_REQUIRE(!annotations.IsEmpty());
   const ZEKINOLPrincipalFeature_var principal{annotation};
@@ -166,17 +176,19 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractComplementaryFeatures(const ZEKBaseU
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractRefFrame(ZEKBaseUnknown* object, const ZEKRawCollPV& exported,
-                                                     int* position) const {
+                                                     int* position) const try {
   const ZEKIANXAssociatedRefFrame_var annotation{object};
   ZEKIANXReferenceFrame_var frame;
   if (!annotation || FAILED(annotation->GetReferenceFrame(frame.Out())) || !frame) return E_FAIL;
   return Give(PositionOf(frame, exported), position, E_FAIL);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractRefPlane(ZEKBaseUnknown* object, const ZEKRawCollPV& ttrs,
-                                                     int& position) const {
+                                                     int& position) const try {
   ZEK_REQUIRE_POINTER(object);
   position = kNoSuchTTRS;
   const ZEKINOLExtendedCylinder_var cylinder{object};
@@ -184,9 +196,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractRefPlane(ZEKBaseUnknown* object, con
   if (!cylinder || FAILED(cylinder->GetRefPlaneTTRS(plane.Out())) || !plane) return S_OK;
   return LocateTTRS(plane, ttrs, position);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractContactFeature(ZEKBaseUnknown* object, const ZEKRawCollPV& ttrs,
-                                                           int& position) const {
+                                                           int& position) const try {
   ZEK_REQUIRE_POINTER(object);
   position = kNoSuchTTRS;
   const ZEKIANXDatumSimple_var datum{object};
@@ -195,9 +208,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractContactFeature(ZEKBaseUnknown* objec
   ZEK_REQUIRE_HANDLE(feature);
   return LocateTTRS(feature, ttrs, position);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractMovableDirection(ZEKBaseUnknown* object, const ZEKRawCollPV& ttrs,
-                                                             int& position) const {
+                                                             int& position) const try {
   ZEK_REQUIRE_POINTER(object);
   position = kNoSuchTTRS;
   const ZEKIANXDatumTarget_var target{object};
@@ -205,9 +219,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractMovableDirection(ZEKBaseUnknown* obj
   if (!target || FAILED(target->GetMovableDirection(direction)) || !direction) return S_OK;
   return LocateTTRS(direction, ttrs, position);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAxisSystem(const ZEKBaseUnknown_var& frame, const ZEKRawCollPV& ttrs,
-                                                       ZEKUnicodeString& text) const {
+                                                       ZEKUnicodeString& text) const try {
   if (!frame) return E_INVALIDARG;
   if (ttrs.IsEmpty()) return S_OK;
   ZEKITTRS_var axis_system;
@@ -219,22 +234,26 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAxisSystem(const ZEKBaseUnknown_var&
   text = NumberText(position);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractGeomPathId(ZEKIRGE* rge, ZEKPathElement* set_path,
-                                                       ZEKRawCollPV* paths) const {
+                                                       ZEKRawCollPV* paths) const try {
   if (rge == nullptr || set_path == nullptr || paths == nullptr || !geometric_paths_) return E_FAIL;
   return geometric_paths_->GetGeomPathIdFromRGE(rge, set_path, paths);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractGeomPathId(ZEKPathElement* path, ZEKRawCollint& ids) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractGeomPathId(ZEKPathElement* path, ZEKRawCollint& ids) const try {
   if (path == nullptr || !geometric_paths_) return E_FAIL;
   return geometric_paths_->GetGeomPathIdFromPath(path, ids);
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractRelIdAndExtGeomPathId(ZEKITTRS* ttrs,
                                                                   ZEKListValZEKUnicodeString& relation_ids,
-                                                                  ZEKListValZEKUnicodeString& paths) const {
+                                                                  ZEKListValZEKUnicodeString& paths) const try {
   ZEKINOLGeomCompExtLinks_var links;
   ZEK_RETURN_IF_FAILED(GiveInterface(ttrs, links.Out()));
   return links->GetCompExtLinksLightForm(geometric_paths_, /*as_xml_ids=*/0, relation_ids, paths);
 }
+ZEK_BOUNDARY

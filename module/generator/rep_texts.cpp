@@ -3,6 +3,7 @@
 #include "module/frame/native_tess.h"
 #include "module/generator/generation_run.h"
 #include "platform/foundation/base64.h"
+#include "platform/object/boundary.h"
 #include "platform/visu/scene_graph.h"
 
 namespace {
@@ -21,11 +22,12 @@ HRESULT WriteImage(IUnknown* object, Image number, ZEKUnicodeString& text) {
 
 }  // namespace
 
-ZEKBoolean ZEKANXLightServicesAdapt::IsTessRepRequired(const unsigned int* target_release) {
+ZEKBoolean ZEKANXLightServicesAdapt::IsTessRepRequired(const unsigned int* target_release) try {
   return NativeTessAntiFlag != nullptr || target_release == nullptr || *target_release < kNativeTextRelease;
 }
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKANXLightServicesAdapt::BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) {
+HRESULT ZEKANXLightServicesAdapt::BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) try {
   if (rep == nullptr) return E_FAIL;
   const ZEKSettingHpr setting = IsTessRepRequired(target_release) ? ZEKSettingHpr::Standard : ZEKSettingHpr::NativeText;
   const HRESULT written = target_release != nullptr
@@ -37,16 +39,19 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeRep(ZEKRep* rep, Text& text, unsigned
   }
   return ZEKCodePage::ConvertToBase64(scene_graph_bytes_.data(), scene_graph_bytes_.size(), text);
 }
+ZEK_BOUNDARY
 
-ZEKUnicodeString ZEKANXLightServicesAdapt::RepText(const RepList& reps, int position, unsigned int* target_release) {
+ZEKUnicodeString ZEKANXLightServicesAdapt::RepText(const RepList& reps, int position,
+                                                   unsigned int* target_release) try {
   Text text;
   const auto index = static_cast<std::size_t>(position - 1);
   if (index < reps.size()) BufferizeRep(reps[index], text, target_release);
   return text;
 }
+ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKBaseUnknown_var& object, ZEKNOLVisuMngrMode mode,
-                                                           Text& text, Text& alternative_text) {
+                                                           Text& text, Text& alternative_text) try {
   ZEK_REQUIRE_HANDLE(object);
   ZEK_REQUIRE_POINTER(visu_manager_);
   const VisualisationScope visualisation(*visu_manager_, mode);
@@ -58,10 +63,11 @@ HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKBaseUnknown_
   if (text_rep) ZEK_REQUIRE_SUCCESS(BufferizeRep(text_rep, alternative_text, nullptr));
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKListValZEKBaseUnknown_var& objects,
                                                            ZEKNOLVisuMngrMode mode, Text& text,
-                                                           Text& alternative_text) {
+                                                           Text& alternative_text) try {
   ZEK_REQUIRE_POINTER(visu_manager_);
   ZEK_REQUIRE(!objects.IsEmpty());
   const VisualisationScope visualisation(*visu_manager_, mode);
@@ -80,8 +86,9 @@ HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKListValZEKBa
   if (text_reps->HasChildren()) ZEK_REQUIRE_SUCCESS(BufferizeRep(text_reps, alternative_text, nullptr));
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::CloneRep(ZEKRep* rep, ZEKRep*& clone) {
+HRESULT ZEKANXLightServicesAdapt::CloneRep(ZEKRep* rep, ZEKRep*& clone) try {
   ZEK_REQUIRE_POINTER(rep);
   ZEKSceneGraph graph;
   if (FAILED(graph.AttachTo(rep))) return E_FAIL;
@@ -94,19 +101,24 @@ HRESULT ZEKANXLightServicesAdapt::CloneRep(ZEKRep* rep, ZEKRep*& clone) {
   clone = copy.Detach();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::BufferizeThumbnail(const _SEQUENCE_octet* image, Text& text) {
+HRESULT ZEKANXLightServicesAdapt::BufferizeThumbnail(const _SEQUENCE_octet* image, Text& text) try {
   if (image == nullptr || image->empty()) return E_FAIL;
   return ZEKCodePage::ConvertToBase64(image->data(), image->size(), text);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) {
+HRESULT ZEKANXLightServicesAdapt::BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) try {
   return WriteImage(object, kObjectImage, text);
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::BufferizeSetThumbnails(ZEKINOLSet* set, Text& hide_all, Text& show, Text& show_all) {
+HRESULT ZEKANXLightServicesAdapt::BufferizeSetThumbnails(ZEKINOLSet* set, Text& hide_all, Text& show,
+                                                         Text& show_all) try {
   const bool has_hide_all = SUCCEEDED(WriteImage(set, kHideAllImage, hide_all));
   const bool has_show = SUCCEEDED(WriteImage(set, kShowImage, show));
   const bool has_show_all = SUCCEEDED(WriteImage(set, kShowAllImage, show_all));
   return has_hide_all && has_show && has_show_all ? S_OK : E_FAIL;
 }
+ZEK_BOUNDARY

@@ -7,6 +7,7 @@
 #include "module/generator/object_texts.h"
 #include "platform/foundation/wide_text.h"
 #include "platform/object/alias.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/feature.h"
 #include "suite/services/messages.h"
 
@@ -54,7 +55,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
         root_(root) {}
 
   /// S_FALSE for a set without name, which is not written. A failure abandons the set; its element may stay.
-  HRESULT Write(const ZEKINOLSet_var& set) {
+  HRESULT Write(const ZEKINOLSet_var& set) try {
     const ZEKIAlias_var alias(set);
     if (!alias) return S_FALSE;
     ZEKBaseUnknown* object = IdentityOf(set);
@@ -78,16 +79,18 @@ class ZEKANXLightServicesAdapt::SetWriter {
                                   links.hidden_text, element, standards, thumbnail, uncut_support);
     return WriteDefaultSpecifications(object, element);
   }
+  ZEK_BOUNDARY
 
-  void WriteSubstitute() {
+  void WriteSubstitute() try {
     const Texts values{
         LightMessage("TechAttrSetName") + u".1", u"ISO", u"0", u"1", last_uuid_, kMissingText, u"0", u"0", u"ISO"};
     ZEKIDOMNode_var element;
     document_.CreateANXSetNewNode(root_, values, {}, {}, {}, {}, element, {}, {}, 0);
   }
+  ZEK_BOUNDARY_AS()
 
  private:
-  HRESULT ReadValues(ZEKINOLSet& set, Texts& values) {
+  HRESULT ReadValues(ZEKINOLSet& set, Texts& values) try {
     using At = SetValue;
     ZEKBaseUnknown* object = IdentityOf(&set);
     int context_type = 0;
@@ -108,8 +111,9 @@ class ZEKANXLightServicesAdapt::SetWriter {
     values[At::kParentStandard] = StandardText(set, &ZEKINOLSet::GetParentStandard);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT WriteDefaultSpecifications(ZEKBaseUnknown* set, const ZEKIDOMNode_var& element) {
+  HRESULT WriteDefaultSpecifications(ZEKBaseUnknown* set, const ZEKIDOMNode_var& element) try {
     SizeOperator linear;
     SizeOperator angular;
     Text form_association;
@@ -132,8 +136,9 @@ class ZEKANXLightServicesAdapt::SetWriter {
         orientation.text, location.is_set, location.text));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT MakeTexts(SizeOperator& size) {
+  HRESULT MakeTexts(SizeOperator& size) try {
     if (!size.rep) return S_OK;
     ZEK_REQUIRE_SUCCESS(generator_.BufferizeRep(size.rep, size.rep_text, run_.target_release));
     if (!IsTessRepRequired(run_.target_release)) return S_OK;
@@ -143,6 +148,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
   ZEKANXLightServicesAdapt& generator_;
   const ZEKANXLightModelBuilderBase& builder_;
@@ -154,7 +160,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotationSet(const GenerationRun& run, ZEKIANXList* sets,
                                                               const ZEKIDOMNode_var& root, ZEKINOLSet** first_set,
-                                                              bool has_attributes) {
+                                                              bool has_attributes) try {
   if (sets == nullptr || first_set == nullptr || !CanWrite()) return E_FAIL;
   if (run.status != nullptr) *run.status = Status::Complete;
   SetWriter writer(*this, run, root);
@@ -169,11 +175,13 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotationSet(const GenerationRu
   writer.WriteSubstitute();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-ZEKBoolean ZEKANXLightServicesAdapt::IsShiftTolZoneThumbnailSupportedOnAnnot(const ZEKINOLSet_var& set) {
+ZEKBoolean ZEKANXLightServicesAdapt::IsShiftTolZoneThumbnailSupportedOnAnnot(const ZEKINOLSet_var& set) try {
   if (!ZEK_CHECK_HANDLE(set)) return 0;
   for (const auto& annotation : ItemsOf(ComponentsOf(set))) {
     if (Answers<ZEKIANXShiftedProfileTolerance>(annotation)) return 1;
   }
   return 0;
 }
+ZEK_BOUNDARY_AS({})

@@ -3,6 +3,7 @@
 #include "interfaces/set.h"
 #include "module/generator/model_builder.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/boundary.h"
 #include "platform/object/dictionary.h"
 #include "suite/services/reference_standard.h"
 
@@ -24,7 +25,7 @@ void ReadFiltering(const ZEKIANXSetISODefaultSpecifications& defaults, ZEKANXFea
 }  // namespace
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAnnotSetStandards(ZEKBaseUnknown* set,
-                                                              ZEKListValZEKBaseUnknown_var& standards) const {
+                                                              ZEKListValZEKBaseUnknown_var& standards) const try {
   ZEK_REQUIRE_POINTER(set);
   const ZEKINOLSet_var annotation_set{set};
   ZEK_REQUIRE_HANDLE(annotation_set);
@@ -36,13 +37,14 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAnnotSetStandards(ZEKBaseUnknown* se
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractISODefaultSpec(
     ZEKBaseUnknown* set, ZEKRep** linear_rep, ZEKRep** angular_rep, ZEKUnicodeString& form_association,
     ZEKBoolean& filters_all, ZEKUnicodeString& all_filter, ZEKBoolean& filters_form, ZEKUnicodeString& form_filter,
     ZEKBoolean& filters_orientation, ZEKUnicodeString& orientation_filter, ZEKBoolean& filters_location,
     ZEKUnicodeString& location_filter, ZEKListValZEKBaseUnknown_var& linear_parameters,
-    ZEKListValZEKBaseUnknown_var& angular_parameters, ZEKBoolean& has_specifications) const {
+    ZEKListValZEKBaseUnknown_var& angular_parameters, ZEKBoolean& has_specifications) const try {
   ZEK_REQUIRE_POINTER(set);
   const ZEKIANXSetISODefaultSpecifications_var defaults{set};
   has_specifications = defaults ? 1 : 0;
@@ -71,11 +73,13 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractISODefaultSpec(
   ReadFiltering(*defaults, Scope::Location, filters_location, location_filter);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnailImageName(ZEKINOLSet* set,
-                                                                          ZEKUnicodeString& name) const {
+HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnailImageName(ZEKINOLSet* set, ZEKUnicodeString& name) const
+    try {
   ZEK_REQUIRE_HANDLE(set);
   const HRESULT result = set->GetShiftTolZoneThumbnailImageName(name);
   ZEK_REQUIRE_SUCCESS(result);
   return result;
 }
+ZEK_BOUNDARY

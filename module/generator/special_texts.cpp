@@ -4,6 +4,7 @@
 #include "interfaces/text.h"
 #include "module/annotation/light_access.h"
 #include "module/generator/generation_run.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool GatherPointingTexts(ZEKIANX& annotation, SpecialTexts& texts) {
 
 }  // namespace
 
-HRESULT ZEKANXLightServicesAdapt::GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) {
+HRESULT ZEKANXLightServicesAdapt::GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) try {
   if (light_annotation == nullptr || texts == nullptr) return E_FAIL;
   const ZEKAllocationWatch watch;
   SpecialTexts pointing;
@@ -51,3 +52,4 @@ HRESULT ZEKANXLightServicesAdapt::GetPointingSpecialText(ZEKIANX* light_annotati
   DropList(texts);
   return E_FAIL;
 }
+ZEK_BOUNDARY

@@ -7,6 +7,7 @@
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
 #include "platform/object/alias.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/feature.h"
 #include "suite/services/product_set_services.h"
 
@@ -120,7 +121,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
         set_path_(PathOf(set)),
         parent_(parent) {}
 
-  void Write(int id) {
+  void Write(int id) try {
     ZEKBaseUnknown* object = run_.objects.ttrs[id];
     const ZEKIAlias_var alias(object);
     if (!alias) return;
@@ -137,9 +138,10 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     generator_.light_document_->CreateTTRSNewNode(parent_, values, on.paths, on.xml_id_paths, on.relation_ids, {},
                                                   on.external_paths, on.geometries, element);
   }
+  ZEK_BOUNDARY_AS()
 
  private:
-  Surfaces ExactSurfaces(ZEKITTRS* ttrs) {
+  Surfaces ExactSurfaces(ZEKITTRS* ttrs) try {
     Surfaces surfaces;
     ZEKListValZEKBaseUnknown_var elements;
     GetRGE(ttrs, elements);
@@ -149,8 +151,9 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     builder_.ExtractRelIdAndExtGeomPathId(ttrs, surfaces.relation_ids, surfaces.external_paths);
     return surfaces;
   }
+  ZEK_BOUNDARY_AS({})
 
-  void AddElement(ZEKIRGE* element, Surfaces& surfaces) {
+  void AddElement(ZEKIRGE* element, Surfaces& surfaces) try {
     ZEKBaseUnknown_var geometry;
     element->GetGeometry(geometry);
     if (Answers<ZEKINOLGeometry>(geometry)) {
@@ -161,9 +164,10 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
       surfaces.paths.AppendAll(*paths);
     }
   }
+  ZEK_BOUNDARY_AS()
 
   /// Computed once in the component's life; null when they cannot be.
-  const Texts* PathsOf(ZEKIRGE* element, const ZEKBaseUnknown_var& geometry) {
+  const Texts* PathsOf(ZEKIRGE* element, const ZEKBaseUnknown_var& geometry) try {
     ZEKBaseUnknown* identity = IdentityOf(element);
     auto& known = generator_.rge_paths_;
     if (const auto entry = known.find(identity); entry != known.end()) return &entry->second.paths;
@@ -173,8 +177,9 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     AppendListsOfIntAsStrings(paths, texts);
     return &texts;
   }
+  ZEK_BOUNDARY_AS({})
 
-  HRESULT ComputePaths(ZEKIRGE* element, const ZEKBaseUnknown_var& geometry, Paths& paths) const {
+  HRESULT ComputePaths(ZEKIRGE* element, const ZEKBaseUnknown_var& geometry, Paths& paths) const try {
     if (!generator_.import_manager_) {
       builder_.ExtractGeomPathId(element, set_path_, &paths);
       return S_OK;
@@ -186,6 +191,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     services->TranslateRGEPathIds(element, generator_.import_manager_, LengthOfFirst(local), &paths);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
   ZEKANXLightServicesAdapt& generator_;
   const ZEKANXLightModelBuilderBase& builder_;
@@ -195,19 +201,21 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
 };
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLTTRS(const GenerationRun& run, ZEKINOLSet* set,
-                                                     const ZEKIDOMNode_var& parent) {
+                                                     const ZEKIDOMNode_var& parent) try {
   if (set == nullptr || !CanWrite()) return E_FAIL;
   rge_paths_.reserve(static_cast<std::size_t>(run.objects.ttrs.Size()));
   TTRSWriter writer(*this, run, set, parent);
   for (int id = 1; id <= run.objects.ttrs.Size(); ++id) writer.Write(id);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::GetRGE(ZEKITTRS* ttrs, ZEKListValZEKBaseUnknown_var& elements) {
+HRESULT ZEKANXLightServicesAdapt::GetRGE(ZEKITTRS* ttrs, ZEKListValZEKBaseUnknown_var& elements) try {
   if (ttrs == nullptr) return E_FAIL;
   AppendElements(*ttrs, nullptr, elements);
   return elements.IsEmpty() ? E_FAIL : S_OK;
 }
+ZEK_BOUNDARY
 
 ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation) {
   ZEKVltList<ZEKITTRS> found;
@@ -219,7 +227,7 @@ ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation) {
   return found;
 }
 
-HRESULT ZEKANXLightServicesAdapt::CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) {
+HRESULT ZEKANXLightServicesAdapt::CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) try {
   if (annotation == nullptr || list == nullptr || *list == nullptr) return E_INVALIDARG;
   const ZEKAllocationWatch watch;
   const ZEKVltList<ZEKITTRS> found = SecondaryTTRSOf(annotation);
@@ -228,3 +236,4 @@ HRESULT ZEKANXLightServicesAdapt::CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRS
     return S_OK;
   });
 }
+ZEK_BOUNDARY

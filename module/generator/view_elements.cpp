@@ -6,6 +6,7 @@
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
 #include "module/structure/triple.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ Texts PlaneValues(ZEKIANXView& view) {
 
 }  // namespace
 
-HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run, const ZEKIDOMNode_var& parent) {
+HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
   if (!CanWrite()) return E_FAIL;
   const CollectedObjects& all = run.objects;
   for (int id = 1; id <= all.views.Size(); ++id) {
@@ -95,3 +96,4 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run
   }
   return S_OK;
 }
+ZEK_BOUNDARY

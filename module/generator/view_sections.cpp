@@ -3,6 +3,7 @@
 
 #include "interfaces/light_view.h"
 #include "module/generator/generation_run.h"
+#include "platform/object/boundary.h"
 #include "suite/services/components.h"
 
 namespace {
@@ -67,7 +68,7 @@ HRESULT AppendExactSection(ZEKIANXExtractionView* view, Texts& section) {
 
 }  // namespace
 
-HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Texts& circle, Texts& polygon) {
+HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Texts& circle, Texts& polygon) try {
   ZEK_REQUIRE_POINTER(view);
   const ZEKINOLClippingView_var clipping(view);
   ZEKBoolean circular = 0;
@@ -91,9 +92,10 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Te
   (circular != 0 ? circle : polygon).AppendAll(texts);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views,
-                                                             Texts& section) {
+                                                             Texts& section) try {
   // Without memory for its views the section would seem to hold none.
   const ZEKAllocationWatch watch;
   const ZEKIANXLightView_var light(view);
@@ -110,22 +112,28 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeMultiPlaneSection(ZEKBaseUnknown* vie
     return result;
   });
 }
+ZEK_BOUNDARY
 
-ZEKBoolean ZEKANXLightServicesAdapt::CheckExtractionView(ZEKIANXView* view, ZEKIANXExtractionView** extraction_view) {
+ZEKBoolean ZEKANXLightServicesAdapt::CheckExtractionView(ZEKIANXView* view,
+                                                         ZEKIANXExtractionView** extraction_view) try {
   ZEKIANXExtractionViewServices_var services;
   return view != nullptr && extraction_view != nullptr &&
          SUCCEEDED(ZEKANXInstantiateComponentBase(kExtractionViewServices, services)) &&
          SUCCEEDED(services->GetExtractionView(view, extraction_view));
 }
+ZEK_BOUNDARY_AS({})
 
-ZEKIANXView_var ZEKANXLightServicesAdapt::OwningView(ZEKIANXView* view) {
+ZEKIANXView_var ZEKANXLightServicesAdapt::OwningView(ZEKIANXView* view) try {
   ZEKIANXExtractionView_var owner;
   return CheckExtractionView(view, owner.Out()) && owner ? ZEKIANXView_var(owner) : ZEKIANXView_var(view);
 }
+ZEK_BOUNDARY_AS({})
 
-HRESULT ZEKANXLightServicesAdapt::GetFirstViewOfExtView(ZEKIANXExtractionView* extraction_view, ZEKIANXView** view) {
+HRESULT ZEKANXLightServicesAdapt::GetFirstViewOfExtView(ZEKIANXExtractionView* extraction_view,
+                                                        ZEKIANXView** view) try {
   if (extraction_view == nullptr || view == nullptr) return E_FAIL;
   ZEKIANXViewList_var members;
   extraction_view->GetViews(members.Out());
   return CountOf(members) == 0 ? E_FAIL : members->Item(0, view);
 }
+ZEK_BOUNDARY

@@ -12,6 +12,7 @@
 #include "platform/foundation/assertion.h"
 #include "platform/object/allocator.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/navigation.h"
 #include "platform/visu/frame.h"
 #include "suite/services/components.h"
@@ -49,16 +50,17 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   // list holds is known for the whole walk, rather than gathered again at each TTRS, which would make the cost grow
   // with the square of the result; nothing of it is kept after the walk.
   HRESULT GetRelatedEltFromElt(const Paths& selected, ZEKPathElement* context, const double& tolerance,
-                               ZEKBoolean& found, Paths& related) override {
+                               ZEKBoolean& found, Paths& related) override try {
     auto outer = std::exchange(walk_, std::make_unique<ListedPaths>());
     const HRESULT result =
         ZEKANXNOLLXRCrossHighlightAdapt::GetRelatedEltFromElt(selected, context, tolerance, found, related);
     walk_ = std::move(outer);
     return result;
   }
+  ZEK_BOUNDARY
 
   HRESULT GetRelatedEltFromRepPath(const Paths& selected, ZEKPathElement* context, const double& /*tolerance*/,
-                                   ZEKBoolean& /*found*/, Paths& related) override {
+                                   ZEKBoolean& /*found*/, Paths& related) override try {
     ZEK_REQUIRE_HANDLE(context);
     for (const ZEKBaseUnknown_var& entry : selected) {
       auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry);
@@ -70,20 +72,23 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  ZEKINOLTTRSServices_var GetApplicationServiceComponent() override {
+  ZEKINOLTTRSServices_var GetApplicationServiceComponent() override try {
     ZEKINOLTTRSServices_var services;
     ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kApplicationTTRSServices, services));
     return services;
   }
+  ZEK_BOUNDARY_AS({})
 
-  ZEKIANXTTRSServices_var GetModelServiceComponent() override {
+  ZEKIANXTTRSServices_var GetModelServiceComponent() override try {
     ZEKIANXTTRSServices_var services;
     ZEK_CHECK_SUCCESS(ZEKANXInstantiateComponentBase(kModelTTRSServices, services));
     return services;
   }
+  ZEK_BOUNDARY_AS({})
 
-  HRESULT AddTTRSRGEPaths(ZEKITTRS* ttrs, ZEKPathElement* context, Paths& related) override {
+  HRESULT AddTTRSRGEPaths(ZEKITTRS* ttrs, ZEKPathElement* context, Paths& related) override try {
     if (context == nullptr || !Answers<ZEKIANXLight>(ttrs)) return E_INVALIDARG;
     ZEKListValZEKBaseUnknown_var elements;
     if (FAILED(ttrs->GetComponents(elements))) return S_OK;
@@ -95,9 +100,10 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT AddLightAnnotationRelated(const ZEKBaseUnknown_var& object, ZEKPathElement* context,
-                                    Paths& related) override {
+  HRESULT AddLightAnnotationRelated(const ZEKBaseUnknown_var& object, ZEKPathElement* context, Paths& related) override
+      try {
     ZEK_REQUIRE_HANDLE(object);
     ZEK_REQUIRE_POINTER(context);
     const ZEKIANX_var annotation(object);
@@ -111,9 +117,10 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
   HRESULT GetPathsViaServiceComponent(ZEKPathElement* selected, ZEKBaseUnknown* context,
-                                      ZEKIANXList** annotations) override {
+                                      ZEKIANXList** annotations) override try {
     if (selected == nullptr || annotations == nullptr) return E_FAIL;
     ZEKCreateZEKIANXList(nullptr, annotations);
     ZEKBaseUnknown* element = SelectedElementOf(*selected);
@@ -123,14 +130,16 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     services->GetAnnotationsOfSelectedElement(element, annotations, context, nullptr);
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  ZEKBaseUnknown_var GetPLMOccurrence(ZEKPathElement* path) override {
+  ZEKBaseUnknown_var GetPLMOccurrence(ZEKPathElement* path) override try {
     if (!ZEK_CHECK_POINTER(path)) return {};
     if (const auto shown = path->FindElement<ZEKIPLMNavRepOccurrence>()) return shown;
     return path->FindElement<ZEKIPLMNavOccurrence>();
   }
+  ZEK_BOUNDARY_AS({})
 
-  HRESULT AddLightGeometryPaths(ZEKBaseUnknown_var ttrs, ZEKPathElement* context, Paths& related) override {
+  HRESULT AddLightGeometryPaths(ZEKBaseUnknown_var ttrs, ZEKPathElement* context, Paths& related) override try {
     ZEK_REQUIRE_HANDLE(ttrs);
     std::vector<PendingObject> pending;
     PushGeometriesOf(ttrs, pending);
@@ -151,14 +160,16 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetRepPathFromPathElement(ZEKPathElement* path, ZEKRepPath& reps) override {
+  HRESULT GetRepPathFromPathElement(ZEKPathElement* path, ZEKRepPath& reps) override try {
     const ZEKFrmLayout* layout = ZEKFrmLayout::GetCurrentLayout();
     const ZEKFrmWindow* window = layout != nullptr ? layout->GetCurrentWindow() : nullptr;
     const ZEKViewer* viewer = window != nullptr ? window->GetViewer() : nullptr;
     if (path == nullptr || viewer == nullptr) return E_FAIL;
     return ZEKVisManager::GetVisManager()->GenerateRepPathFromPathElement(*path, &viewer->GetMain3DViewpoint(), reps);
   }
+  ZEK_BOUNDARY
 
  private:
   /// The distinct paths of a list that only grows, each taken in once, also those that others append to it.
@@ -229,7 +240,7 @@ struct CrossHighlight : Tie<ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight> 
   /// not be asked would leave out what is related to it.
   HRESULT GetRelatedEltFromElt(const ZEKListValZEKBaseUnknown_var& selected, ZEKPathElement* context,
                                const double& tolerance, ZEKBoolean& found,
-                               ZEKListValZEKBaseUnknown_var& related) override {
+                               ZEKListValZEKBaseUnknown_var& related) override try {
     const ZEKAllocationWatch watch;
     ZEKListValZEKBaseUnknown_var walked = related;
     ZEKBoolean found_any = found;
@@ -240,6 +251,7 @@ struct CrossHighlight : Tie<ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight> 
       return result;
     });
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

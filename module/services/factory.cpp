@@ -9,6 +9,7 @@
 #include "platform/foundation/assertion.h"
 #include "platform/object/allocator.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 ZEK_ASSERTIONS_OF(ZEKEANXLightModelFactoryAdvanced)
 
@@ -74,7 +75,8 @@ class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
 };
 
 struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryAdvanced> {
-  HRESULT GetLightSet(IUnknown* container, IUnknown** set) override { return Target().GetLightSet(container, set); }
+  HRESULT GetLightSet(IUnknown* container, IUnknown** set) override try { return Target().GetLightSet(container, set); }
+  ZEK_BOUNDARY
 
   HRESULT CreateAnnotation(IUnknown* set, IUnknown** created, const IID* family, const IID* type, ZEKRep* rep,
                            const ZEKRawCollPV* geometric_paths, const ZEKLightCollection* objects,
@@ -82,7 +84,7 @@ struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryA
                            const double* value, const ZEKRawCollPV* camera_or_profile, const ZEKMathPlane* plane,
                            const ZEKRawCollPV* hidden_body_paths, const ZEKRawCollPV* visible_body_paths,
                            const ZEKLightCollection* related_objects,
-                           const ZEKLightCollection* auxiliary_features) override {
+                           const ZEKLightCollection* auxiliary_features) override try {
     if (created == nullptr || family == nullptr || type == nullptr) return E_FAIL;
     return Target().CreateAnnotation(
         set,
@@ -90,17 +92,20 @@ struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryA
          hidden_body_paths, visible_body_paths, related_objects, auxiliary_features},
         created);
   }
+  ZEK_BOUNDARY
 
-  HRESULT SetTextContent(IUnknown* object, const ZEKUnicodeString& text) override {
+  HRESULT SetTextContent(IUnknown* object, const ZEKUnicodeString& text) override try {
     const ZEKAllocationWatch watch;
     return watch.Answer(Forward(object, &ZEKIANXSetTextContent::SetTextContent, text));
   }
+  ZEK_BOUNDARY
 
-  HRESULT ResetResultSet(IUnknown* object) override {
+  HRESULT ResetResultSet(IUnknown* object) override try {
     ZEK_REQUIRE_POINTER(object);
     if (const ZEKINOLResultSet_var result_set{object}) ZEK_REQUIRE_SUCCESS(result_set->Reset());
     return S_OK;
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

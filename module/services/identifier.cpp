@@ -1,6 +1,7 @@
 // Identifies light objects by a text, and finds them again from it.
 
 #include "module/services/identifier.h"
+#include "platform/object/boundary.h"
 
 #include "interfaces/light_services.h"
 #include "interfaces/light_set.h"
@@ -37,13 +38,14 @@ class ZEKLightNOLLightIDServices : public ZEKObject {
 };
 
 struct LightIDServices : Tie<ZEKINOLLightIDServices, ZEKLightNOLLightIDServices> {
-  HRESULT GetLightObjectID(IUnknown* object, ZEKUnicodeString& identifier) override {
+  HRESULT GetLightObjectID(IUnknown* object, ZEKUnicodeString& identifier) override try {
     const auto found = IdentifierOf(object);
     return found ? Give(*found, &identifier) : E_FAIL;
   }
+  ZEK_BOUNDARY
 
   /// An object that cannot be listed for want of memory is not thereby missing: that answer is E_OUTOFMEMORY.
-  HRESULT FindLightObjectByID(const ZEKUnicodeString& identifier, IUnknown* handler, IUnknown** object) override {
+  HRESULT FindLightObjectByID(const ZEKUnicodeString& identifier, IUnknown* handler, IUnknown** object) override try {
     const ZEKAllocationWatch watch;
     Ref<IUnknown> kept;
     Forward(handler, &ZEKIANXLightModelHandler::GetLightSet, kept.Out());
@@ -62,6 +64,7 @@ struct LightIDServices : Tie<ZEKINOLLightIDServices, ZEKLightNOLLightIDServices>
     if (watch.Failed()) return E_OUTOFMEMORY;
     return GiveInterface(found, object);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

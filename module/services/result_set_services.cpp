@@ -8,6 +8,7 @@
 #include "module/structure/set_queries.h"
 #include "module/structure/type_code.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "suite/kernel/parser.h"
 #include "suite/services/product_set_services.h"
 
@@ -71,7 +72,7 @@ class ZEKNOLResultSetServices : public ZEKObject {
 
 struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices> {
   HRESULT GenerateLightModelStream(ZEKIANXList* sets, int& version, ZEKUnicodeString& text,
-                                   ZEKBaseUnknown_var import_manager) override {
+                                   ZEKBaseUnknown_var import_manager) override try {
     if (sets == nullptr) return E_FAIL;
     // The generator hands out nothing when it fails, and its own members may be what could not be made.
     const ZEKAllocationWatch watch;
@@ -82,17 +83,19 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
     return watch.Answer(generator.GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text, nullptr, nullptr,
                                                            nullptr, &release, nullptr, nullptr, nullptr, nullptr));
   }
+  ZEK_BOUNDARY
 
   /// When memory runs out the set holds what could be read, which is less than the document: the answer says so.
   HRESULT CreateLightSetFromStream(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
-                                   const ZEKBaseUnknown_var& set) override {
+                                   const ZEKBaseUnknown_var& set) override try {
     const ZEKAllocationWatch watch;
     ZEKIANXLightSet_var light_set{set};
     return watch.Answer(light_set ? ZEKANXLightParserUtil().GenerateLightModelFromBase(text, container, light_set)
                                   : E_FAIL);
   }
+  ZEK_BOUNDARY
 
-  HRESULT MergeSets(ZEKIANXList* sets) override {
+  HRESULT MergeSets(ZEKIANXList* sets) override try {
     // The caller's list is touched only once everything is made.
     const ZEKAllocationWatch watch;
     ZEKBoolean has_result_set = 0;
@@ -103,8 +106,9 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
     if (watch.Failed()) return E_OUTOFMEMORY;
     return merged.set && merged.before ? ReplaceElements(*sets, merged.set, merged.before) : E_FAIL;
   }
+  ZEK_BOUNDARY
 
-  HRESULT ClassifySets(ZEKIANXList* sets, ZEKBoolean* has_result_set) override {
+  HRESULT ClassifySets(ZEKIANXList* sets, ZEKBoolean* has_result_set) override try {
     if (sets == nullptr || has_result_set == nullptr) return E_FAIL;
     *has_result_set = 0;
     bool found = false;
@@ -117,36 +121,54 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
     }
     return CountOf(sets) > 0 ? Give(found, has_result_set) : E_FAIL;
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetStandard(IUnknown* set, wchar_t** standard) override { return GetSetStandard(set, standard); }
-  HRESULT GetParentStandard(IUnknown* set, wchar_t** standard) override { return GetSetParentStandard(set, standard); }
-  HRESULT GetTTRSList(IUnknown* set, ZEKITTRSList** list) override { return GetSetTTRS(set, list, GivenList::Keep); }
-  HRESULT GetCaptures(IUnknown* set, ZEKINOLCaptureList** list) override {
+  HRESULT GetStandard(IUnknown* set, wchar_t** standard) override try { return GetSetStandard(set, standard); }
+  ZEK_BOUNDARY
+  HRESULT GetParentStandard(IUnknown* set, wchar_t** standard) override try {
+    return GetSetParentStandard(set, standard);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetTTRSList(IUnknown* set, ZEKITTRSList** list) override try {
+    return GetSetTTRS(set, list, GivenList::Keep);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetCaptures(IUnknown* set, ZEKINOLCaptureList** list) override try {
     return GetSetCaptures(set, list, GivenList::Keep);
   }
-  HRESULT GetGeometries(IUnknown* set, ZEKIANXGeometryList** list) override {
+  ZEK_BOUNDARY
+  HRESULT GetGeometries(IUnknown* set, ZEKIANXGeometryList** list) override try {
     return GetSetGeometries(set, list, GivenList::Keep);
   }
+  ZEK_BOUNDARY
   HRESULT SplitComponentsByInterface(IUnknown* set, ZEKIANXList** answering, const IID& iid,
-                                     ZEKIANXList** others) override {
+                                     ZEKIANXList** others) override try {
     return SplitSetComponents(set, answering, iid, others);
   }
-  HRESULT GetComponents(IUnknown* set, ZEKIANXList** list) override {
+  ZEK_BOUNDARY
+  HRESULT GetComponents(IUnknown* set, ZEKIANXList** list) override try {
     return GetSetComponents(set, list, GivenList::Keep);
   }
-  HRESULT GetViews(IUnknown* set, ZEKIANXViewList** list) override { return GetSetViews(set, list, GivenList::Keep); }
-  HRESULT GetSetType(IUnknown* set, int* type) override { return GiveTypeCode(set, type); }
-  HRESULT GetShiftTolZoneThumbnailImageName(IUnknown* set, ZEKUnicodeString& name) override {
+  ZEK_BOUNDARY
+  HRESULT GetViews(IUnknown* set, ZEKIANXViewList** list) override try {
+    return GetSetViews(set, list, GivenList::Keep);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetSetType(IUnknown* set, int* type) override try { return GiveTypeCode(set, type); }
+  ZEK_BOUNDARY
+  HRESULT GetShiftTolZoneThumbnailImageName(IUnknown* set, ZEKUnicodeString& name) override try {
     return GetSetThumbnailImageName(set, name);
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetSpecificationType(const ZEKBaseUnknown_var& set, int* type) override {
+  HRESULT GetSpecificationType(const ZEKBaseUnknown_var& set, int* type) override try {
     ZEK_REQUIRE_HANDLE(set);
     if (const ZEKIANXLightSet_var light_set{set}) ZEK_REQUIRE_SUCCESS(light_set->GetSpecificationType(type));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetContextType(const ZEKBaseUnknown_var& set, int& type) override {
+  HRESULT GetContextType(const ZEKBaseUnknown_var& set, int& type) override try {
     ZEK_REQUIRE_HANDLE(set);
     const ZEKIANXLightSet_var light_set{set};
     if (!light_set) return S_OK;
@@ -154,31 +176,37 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
     ZEK_REQUIRE_SUCCESS(light_set->GetContextType(&stored));
     return Give(stored, &type);
   }
+  ZEK_BOUNDARY
 
-  HRESULT ForwardSetSlot51(IUnknown* set) override { return Forward(set, &ZEKIANXLightSet::GetValueAt51); }
+  HRESULT ForwardSetSlot51(IUnknown* set) override try { return Forward(set, &ZEKIANXLightSet::GetValueAt51); }
+  ZEK_BOUNDARY
 
   /// The set's answer is not passed on: the caller learns nothing from this call but that it was made.
-  HRESULT CallSetSlot52(IUnknown* set) override {
+  HRESULT CallSetSlot52(IUnknown* set) override try {
     if (const ZEKIANXLightSet_var light_set{set}) light_set->CallAt52();
     return E_FAIL;
   }
+  ZEK_BOUNDARY
 
-  HRESULT ForwardTTRSSlot16(IUnknown* ttrs) override {
+  HRESULT ForwardTTRSSlot16(IUnknown* ttrs) override try {
     ZEK_REQUIRE_POINTER(ttrs);
     ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::CallAt16));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT AddGeomPathIdToTTRS(IUnknown* ttrs, ZEKRawCollint* path) override {
+  HRESULT AddGeomPathIdToTTRS(IUnknown* ttrs, ZEKRawCollint* path) override try {
     ZEK_REQUIRE_POINTER(ttrs);
     ZEK_REQUIRE_POINTER(path);
     ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::AddGeomPathId, path));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT ApplyTransformation(const ZEKBaseUnknown_var& set, const ZEKMathTransformation& transformation) override {
+  HRESULT ApplyTransformation(const ZEKBaseUnknown_var& set, const ZEKMathTransformation& transformation) override try {
     return TransformLightSet(set, transformation);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "module/annotation/light_access.h"
 #include "module/services/ttrs_search.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "suite/services/lists.h"
 #include "suite/services/messages.h"
 
@@ -97,41 +98,55 @@ class ZEKANXLightTTRSServicesImpl : public ZEKObject {
 /// The operations that the two interfaces have in common.
 template <class Interface>
 struct SharedServices : Tie<Interface, ZEKANXLightTTRSServicesImpl> {
-  HRESULT GetTTRSClassLabel(ZEKITTRS* ttrs, ZEKUnicodeString& label) override { return GiveClassLabel(ttrs, label); }
-  HRESULT GetTTRSNatureLabel(ZEKITTRS* ttrs, ZEKUnicodeString& label) override { return GiveNatureLabel(ttrs, label); }
-  HRESULT Slot18(IUnknown* /*object*/, ZEKIANXList** /*list*/) override { return E_FAIL; }
+  HRESULT GetTTRSClassLabel(ZEKITTRS* ttrs, ZEKUnicodeString& label) override try {
+    return GiveClassLabel(ttrs, label);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetTTRSNatureLabel(ZEKITTRS* ttrs, ZEKUnicodeString& label) override try {
+    return GiveNatureLabel(ttrs, label);
+  }
+  ZEK_BOUNDARY
+  HRESULT Slot18(IUnknown* /*object*/, ZEKIANXList** /*list*/) override try { return E_FAIL; }
+  ZEK_BOUNDARY
   HRESULT GetAnnotationsOfSelectedElement(ZEKBaseUnknown* element, ZEKIANXList** list, ZEKBaseUnknown* context,
-                                          const ZEKRawCollint* path_ids) override {
+                                          const ZEKRawCollint* path_ids) override try {
     return GiveUsersOfPick({.element = element, .context = context, .path_ids = path_ids}, list);
   }
-  HRESULT GetAnnotationsOnTTRS(ZEKITTRS* ttrs, ZEKIANXList** list, ZEKBaseUnknown* context) override {
+  ZEK_BOUNDARY
+  HRESULT GetAnnotationsOnTTRS(ZEKITTRS* ttrs, ZEKIANXList** list, ZEKBaseUnknown* context) override try {
     return GiveUsersOfTTRS(ttrs, list, context);
   }
+  ZEK_BOUNDARY
 };
 
 struct ModelServices : SharedServices<ZEKIANXTTRSServices> {
   HRESULT GetTTRSOfSelectedElement(ZEKBaseUnknown* element, int /*unused*/, ZEKITTRSList** list,
-                                   ZEKBaseUnknown* context, const ZEKRawCollint* path_ids) override {
+                                   ZEKBaseUnknown* context, const ZEKRawCollint* path_ids) override try {
     return FindTTRSOfPick({.element = element, .context = context, .path_ids = path_ids}, list);
   }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationServices : SharedServices<ZEKINOLTTRSServices> {
   HRESULT GetAnnotationsOfSelection(ZEKPathElement* selection, ZEKBaseUnknown* element, ZEKIANXList** list,
-                                    ZEKBaseUnknown* context, void* /*unused*/) override {
+                                    ZEKBaseUnknown* context, void* /*unused*/) override try {
     return GiveUsersOfPick({.element = element, .context = context, .selection = selection}, list);
   }
+  ZEK_BOUNDARY
   HRESULT GetAttributesOfSelectedElement(ZEKBaseUnknown* element, ZEKIANXAttributeList** list, ZEKBaseUnknown* context,
-                                         const ZEKRawCollint* path_ids) override {
+                                         const ZEKRawCollint* path_ids) override try {
     return GiveUsersOfPick({.element = element, .context = context, .path_ids = path_ids}, list);
   }
+  ZEK_BOUNDARY
   HRESULT GetTTRSOfSelectedElement(ZEKPathElement* selection, ZEKBaseUnknown* element, ZEKITTRSList** list,
-                                   ZEKBaseUnknown* context) override {
+                                   ZEKBaseUnknown* context) override try {
     return FindTTRSOfPick({.element = element, .context = context, .selection = selection}, list);
   }
-  HRESULT GetAttributesOnTTRS(ZEKITTRS* ttrs, ZEKIANXAttributeList** list, ZEKBaseUnknown* context) override {
+  ZEK_BOUNDARY
+  HRESULT GetAttributesOnTTRS(ZEKITTRS* ttrs, ZEKIANXAttributeList** list, ZEKBaseUnknown* context) override try {
     return GiveUsersOfTTRS(ttrs, list, context);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

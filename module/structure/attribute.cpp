@@ -4,6 +4,7 @@
 #include "module/annotation/light_access.h"
 #include "module/structure/forward.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -13,20 +14,25 @@ class ZEKEANXLightAttribute : public StatelessExtension<> {
 };
 
 struct Attribute : Tie<ZEKIANXAttribute, ZEKEANXLightAttribute> {
-  HRESULT SetCategory(ZEKTTRSAttributeCategory category) override {
+  HRESULT SetCategory(ZEKTTRSAttributeCategory category) override try {
     return Forward(this, &ZEKIANXLightAttribute::SetCategory, category);
   }
-  HRESULT GetCategory(unsigned int* category) override {
+  ZEK_BOUNDARY
+  HRESULT GetCategory(unsigned int* category) override try {
     ZEKTTRSAttributeCategory stored = 2;
     return SUCCEEDED(Forward(this, &ZEKIANXLightAttribute::GetCategory, &stored)) ? Give(stored, category) : E_FAIL;
   }
-  HRESULT Slot18() override { return E_FAIL; }
-  HRESULT GetTTRSList(ZEKITTRSList** list) override {
+  ZEK_BOUNDARY
+  HRESULT Slot18() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try {
     return GiveTTRSList(this, &ZEKIANXLightAttribute::GetTTRSIds, Insert::AtFront, list);
   }
-  HRESULT GetSet(ZEKIANXSet** set) override {
+  ZEK_BOUNDARY
+  HRESULT GetSet(ZEKIANXSet** set) override try {
     return Answers<ZEKIANXLightAttribute>(this) ? GiveOwningSet(this, set) : E_FAIL;
   }
+  ZEK_BOUNDARY
 };
 
 class ZEKEANXLightAttributeANX : public StatelessExtension<> {
@@ -35,9 +41,12 @@ class ZEKEANXLightAttributeANX : public StatelessExtension<> {
 };
 
 struct AttributeAsAnnotation : Tie<ZEKIANX, ZEKEANXLightAttributeANX> {
-  HRESULT Slot16() override { return Forward(this, &ZEKIANXAttribute::Slot18); }
-  HRESULT GetTTRSList(ZEKITTRSList** list) override { return Forward(this, &ZEKIANXAttribute::GetTTRSList, list); }
-  HRESULT GetSet(ZEKIANXSet** set) override { return Forward(this, &ZEKIANXAttribute::GetSet, set); }
+  HRESULT Slot16() override try { return Forward(this, &ZEKIANXAttribute::Slot18); }
+  ZEK_BOUNDARY
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try { return Forward(this, &ZEKIANXAttribute::GetTTRSList, list); }
+  ZEK_BOUNDARY
+  HRESULT GetSet(ZEKIANXSet** set) override try { return Forward(this, &ZEKIANXAttribute::GetSet, set); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

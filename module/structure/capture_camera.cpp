@@ -5,6 +5,7 @@
 #include "module/structure/forward.h"
 #include "module/structure/triple.h"
 #include "platform/object/alias.h"
+#include "platform/object/boundary.h"
 
 namespace {
 
@@ -38,17 +39,22 @@ class ZEKENOLCaptureCameraInternalLight : public CodeExtension {
 };
 
 struct InternalCamera : Tie<ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraInternalLight> {
-  int IsDefined() override {
+  int IsDefined() override try {
     int mode = 0;
     Forward(this, &Capture::IsInternalCameraDefined, &mode);
     return mode;
   }
-  ZEKMathPoint GetOrigin() override { return Target().Point(&Capture::GetInternalCameraOrigin); }
-  ZEKMathPoint GetTarget() override { return Target().Point(&Capture::GetInternalCameraTarget); }
-  ZEKMathDirection GetSightDirection() override {
+  ZEK_BOUNDARY_AS({})
+  ZEKMathPoint GetOrigin() override try { return Target().Point(&Capture::GetInternalCameraOrigin); }
+  ZEK_BOUNDARY_AS({})
+  ZEKMathPoint GetTarget() override try { return Target().Point(&Capture::GetInternalCameraTarget); }
+  ZEK_BOUNDARY_AS({})
+  ZEKMathDirection GetSightDirection() override try {
     return Target().Direction(&Capture::GetInternalCameraSightDirection);
   }
-  ZEKMathDirection GetUpDirection() override { return Target().Direction(&Capture::GetInternalCameraUpDirection); }
+  ZEK_BOUNDARY_AS({})
+  ZEKMathDirection GetUpDirection() override try { return Target().Direction(&Capture::GetInternalCameraUpDirection); }
+  ZEK_BOUNDARY_AS({})
 };
 
 }  // namespace

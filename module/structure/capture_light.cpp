@@ -1,4 +1,5 @@
 #include "module/structure/capture_light.h"
+#include "platform/object/boundary.h"
 
 #include "interfaces/light_view.h"
 #include "module/annotation/attribute_cut.h"
@@ -67,31 +68,45 @@ HRESULT ReportNotImplemented() {
 
 template <class Interface>
 struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
-  HRESULT GetTransientFlag1(ZEKBoolean* flag) override { return Give(this->Target().first_flag, flag, E_FAIL); }
-  HRESULT SetTransientFlag1(ZEKBoolean flag) override { return Give(flag, &this->Target().first_flag); }
-  HRESULT GetTransientFlag2(ZEKBoolean* flag) override { return Give(this->Target().second_flag, flag, E_FAIL); }
-  HRESULT SetTransientFlag2(ZEKBoolean flag) override { return Give(flag, &this->Target().second_flag); }
+  HRESULT GetTransientFlag1(ZEKBoolean* flag) override try { return Give(this->Target().first_flag, flag, E_FAIL); }
+  ZEK_BOUNDARY
+  HRESULT SetTransientFlag1(ZEKBoolean flag) override try { return Give(flag, &this->Target().first_flag); }
+  ZEK_BOUNDARY
+  HRESULT GetTransientFlag2(ZEKBoolean* flag) override try { return Give(this->Target().second_flag, flag, E_FAIL); }
+  ZEK_BOUNDARY
+  HRESULT SetTransientFlag2(ZEKBoolean flag) override try { return Give(flag, &this->Target().second_flag); }
+  ZEK_BOUNDARY
 
-  HRESULT GetComponents(ZEKIANXList** list) override { return GiveCollection(this, &Capture::GetANXList, list); }
-  HRESULT GetViews(ZEKIANXViewList** list) override { return GiveCollection(this, &Capture::GetViewList, list); }
-  HRESULT GetObjectList(ZEKIUnknownList** list) override { return GiveShownObjects(this, list); }
-  HRESULT GetVisibleBodyInstances(ZEKIUnknownList** list) override {
+  HRESULT GetComponents(ZEKIANXList** list) override try { return GiveCollection(this, &Capture::GetANXList, list); }
+  ZEK_BOUNDARY
+  HRESULT GetViews(ZEKIANXViewList** list) override try { return GiveCollection(this, &Capture::GetViewList, list); }
+  ZEK_BOUNDARY
+  HRESULT GetObjectList(ZEKIUnknownList** list) override try { return GiveShownObjects(this, list); }
+  ZEK_BOUNDARY
+  HRESULT GetVisibleBodyInstances(ZEKIUnknownList** list) override try {
     return this->Target().GetVisibleBodyInstances(list);
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetActiveView(ZEKIANXView** view) override {
+  HRESULT GetActiveView(ZEKIANXView** view) override try {
     const ZEKAllocationWatch watch;
     ZEKIANXLightView_var active;
     Forward(this, &Capture::GetActiveView, active.Out());
     return GiveObject(active, view, watch);
   }
-  HRESULT GetActiveViewState(ZEKBoolean* flag) override { return RaiseFlag(this, &Capture::GetActiveViewState, flag); }
-  HRESULT GetClippingPlaneFlag(ZEKBoolean* flag) override {
+  ZEK_BOUNDARY
+  HRESULT GetActiveViewState(ZEKBoolean* flag) override try {
+    return RaiseFlag(this, &Capture::GetActiveViewState, flag);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetClippingPlaneFlag(ZEKBoolean* flag) override try {
     return RaiseFlag(this, &Capture::GetClippingPlaneFlag, flag);
   }
-  HRESULT GetCamera(ZEKI3DCamera** camera) override { return this->Target().GetCamera("EquivalentCamera", camera); }
+  ZEK_BOUNDARY
+  HRESULT GetCamera(ZEKI3DCamera** camera) override try { return this->Target().GetCamera("EquivalentCamera", camera); }
+  ZEK_BOUNDARY
 
-  HRESULT GetText(wchar_t** text) override {
+  HRESULT GetText(wchar_t** text) override try {
     const AttributeString attributes(this);
     if (text == nullptr || !attributes) return E_FAIL;
     // The factory and `SetText` store a text as it is, without the mark that the generator puts in front of it. An
@@ -99,36 +114,54 @@ struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
     const std::u16string_view found = attributes.HiddenText().value_or(attributes.body);
     return found.empty() ? S_OK : GiveText(found, text);
   }
-  HRESULT SetText(const wchar_t* text) override { return Forward(this, &Capture::SetAttributes, text); }
+  ZEK_BOUNDARY
+  HRESULT SetText(const wchar_t* text) override try { return Forward(this, &Capture::SetAttributes, text); }
+  ZEK_BOUNDARY
 };
 
 struct AnnotationCapture : CaptureTie<ZEKIANXCapture> {
-  HRESULT GetSet(ZEKIANXSet** set) override { return GiveOwningSet(this, set); }
+  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this, set); }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationCapture : CaptureTie<ZEKINOLCapture> {
-  HRESULT GetSet(ZEKINOLSet** set) override { return GiveOwningSet(this, set); }
-  HRESULT GetCaptures(ZEKIANXCaptureList** list) override {
+  HRESULT GetSet(ZEKINOLSet** set) override try { return GiveOwningSet(this, set); }
+  ZEK_BOUNDARY
+  HRESULT GetCaptures(ZEKIANXCaptureList** list) override try {
     return GiveCollection(this, &Capture::GetCaptureList, list);
   }
-  HRESULT GetCameraOtherThanReal(ZEKI3DCamera** camera) override { return Target().GetCamera("RealCamera", camera); }
-  HRESULT GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override {
+  ZEK_BOUNDARY
+  HRESULT GetCameraOtherThanReal(ZEKI3DCamera** camera) override try {
+    return Target().GetCamera("RealCamera", camera);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override try {
     return Target().GetGeometryCompExtLinks(components);
   }
-  HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths) override {
+  ZEK_BOUNDARY
+  HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths) override try {
     return Target().GetExtLinkPhysicalIdPaths(paths);
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetViewMode(int* mode) override { return Forward(this, &Capture::GetViewMode, mode); }
-  HRESULT SetViewMode(unsigned int mode) override { return Forward(this, &Capture::SetViewMode, mode); }
-  HRESULT GetFlag53(ZEKBoolean* flag) override { return Forward(this, &Capture::GetFlagAt39, flag); }
-  HRESULT SetFlag53(ZEKBoolean flag) override { return Forward(this, &Capture::SetFlagAt40, flag); }
+  HRESULT GetViewMode(int* mode) override try { return Forward(this, &Capture::GetViewMode, mode); }
+  ZEK_BOUNDARY
+  HRESULT SetViewMode(unsigned int mode) override try { return Forward(this, &Capture::SetViewMode, mode); }
+  ZEK_BOUNDARY
+  HRESULT GetFlag53(ZEKBoolean* flag) override try { return Forward(this, &Capture::GetFlagAt39, flag); }
+  ZEK_BOUNDARY
+  HRESULT SetFlag53(ZEKBoolean flag) override try { return Forward(this, &Capture::SetFlagAt40, flag); }
+  ZEK_BOUNDARY
 
-  HRESULT GetRepManagement(unsigned int* value) override { return GiveManagement(this, &Capture::IsRepManaged, value); }
-  HRESULT GetInstanceManagement(unsigned int* value) override {
+  HRESULT GetRepManagement(unsigned int* value) override try {
+    return GiveManagement(this, &Capture::IsRepManaged, value);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetInstanceManagement(unsigned int* value) override try {
     return GiveManagement(this, &Capture::IsInstanceManaged, value);
   }
-  HRESULT GetFavoriteContextManagement(unsigned int* value) override {
+  ZEK_BOUNDARY
+  HRESULT GetFavoriteContextManagement(unsigned int* value) override try {
     const ZEKIANXLightCapture_var capture{this};
     ZEK_REQUIRE_POINTER(capture);
     int managed = 0;
@@ -136,29 +169,41 @@ struct ApplicationCapture : CaptureTie<ZEKINOLCapture> {
     Give(managed != 0, value);
     return result;
   }
-  HRESULT SetFavoriteContextManagement(unsigned int value) override {
+  ZEK_BOUNDARY
+  HRESULT SetFavoriteContextManagement(unsigned int value) override try {
     const ZEKIANXLightCapture_var capture{this};
     ZEK_REQUIRE_POINTER(capture);
     return capture->SetFavoriteContextManagement(value);
   }
-  HRESULT GetInteger78(int* value) override {
+  ZEK_BOUNDARY
+  HRESULT GetInteger78(int* value) override try {
     int stored = 0;
     ZEK_REQUIRE_SUCCESS(Forward(this, &Capture::GetIntegerAt86, &stored));
     return Give(stored, value, E_FAIL);
   }
-  HRESULT SetInteger78(unsigned int value) override {
+  ZEK_BOUNDARY
+  HRESULT SetInteger78(unsigned int value) override try {
     ZEK_REQUIRE_SUCCESS(Forward(this, &Capture::SetIntegerAt87, value));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT Slot22() override { return E_FAIL; }
-  HRESULT Slot48() override { return E_FAIL; }
-  HRESULT Slot49() override { return E_FAIL; }
-  HRESULT Slot72() override { return ReportNotImplemented(); }
-  HRESULT Slot73() override { return ReportNotImplemented(); }
-  HRESULT Slot83() override { return ReportNotImplemented(); }
-  HRESULT Slot84() override { return ReportNotImplemented(); }
-  HRESULT Slot85() override { return ReportNotImplemented(); }
+  HRESULT Slot22() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot48() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot49() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot72() override try { return ReportNotImplemented(); }
+  ZEK_BOUNDARY
+  HRESULT Slot73() override try { return ReportNotImplemented(); }
+  ZEK_BOUNDARY
+  HRESULT Slot83() override try { return ReportNotImplemented(); }
+  ZEK_BOUNDARY
+  HRESULT Slot84() override try { return ReportNotImplemented(); }
+  ZEK_BOUNDARY
+  HRESULT Slot85() override try { return ReportNotImplemented(); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/descriptor.h"
 
 namespace {
@@ -52,7 +53,7 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
 
   /// Links that are held as XmlId paths are not part of the light form.
   HRESULT GetCompExtLinksLightForm(ZEKBaseUnknown* document, ZEKBoolean as_xml_ids, ZEKVltList<FilteringInfo>& records,
-                                   GenerateXmlNOLLightModelStatus* status) override {
+                                   GenerateXmlNOLLightModelStatus* status) override try {
     constexpr int kVisible = 1;
     const ZEKIANXLightCapture_var capture = this;
     ZEK_REQUIRE(capture);
@@ -66,16 +67,18 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetLiveSessionCompExtLinks(ZEKVltList<ComponentFilteringInfo>& records) override {
+  HRESULT GetLiveSessionCompExtLinks(ZEKVltList<ComponentFilteringInfo>& records) override try {
     HeldLinks<ZEKIANXLightCapture> held;
     ZEK_RETURN_IF_FAILED(held.Read(this));
     if (held.as_relation_ids != 0) ZEK_RETURN_IF_FAILED(ResolveRelationIds(*held.data, held.rep_reference, records));
     return held.as_xml_id_paths != 0 ? ResolveXmlIdPaths(*held.data, records) : S_OK;
   }
+  ZEK_BOUNDARY
 
   HRESULT GetFavoriteContextComponent(ZEKIPLMComponent_var& component,
-                                      PLMIWkbVirtualObjectDescriptor_var& descriptor) override {
+                                      PLMIWkbVirtualObjectDescriptor_var& descriptor) override try {
     ZEKBaseUnknown_var context;
     if (const HRESULT found = FindFavoriteContext(context); found != S_OK) return found;
     descriptor = context;
@@ -83,6 +86,7 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
     if (descriptor) descriptor->GetLeafComponent(component.Out());
     return component ? S_OK : S_FALSE;
   }
+  ZEK_BOUNDARY
 
  private:
   ZEK_ASSERTIONS_OF(ZEKENOLCaptureCompExtLinksLight)
@@ -149,7 +153,7 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
 
   /// A relation without an XmlId path keeps its place, as an empty text, so that the two lists stay parallel.
   HRESULT GetCompExtLinksLightForm(ZEKBaseUnknown* document, ZEKBoolean as_xml_ids, ZEKListValZEKUnicodeString& links,
-                                   ZEKListValZEKUnicodeString& paths) override {
+                                   ZEKListValZEKUnicodeString& paths) override try {
     const ZEKIANXLightTTRS_var ttrs = this;
     ZEK_REQUIRE_HANDLE(ttrs);
     if (ZEKRawCollint relation_ids; SUCCEEDED(ttrs->GetRelationIds(relation_ids))) {
@@ -164,9 +168,10 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
     }
     return result;
   }
+  ZEK_BOUNDARY
 
   /// Only the links that are held as XmlId paths give components.
-  HRESULT GetLiveSessionCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override {
+  HRESULT GetLiveSessionCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override try {
     HeldLinks<ZEKIANXLightTTRS> held;
     ZEK_RETURN_IF_FAILED(held.Read(this));
     if (held.as_relation_ids != 0) kLiveTrace("RelId found");
@@ -181,6 +186,7 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
     }
     return S_OK;
   }
+  ZEK_BOUNDARY
 
  private:
   ZEK_ASSERTIONS_OF(ZEKENOLGeomCompExtLinksLight)

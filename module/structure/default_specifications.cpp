@@ -1,6 +1,7 @@
 // Keeps the default-specification entries that the parser gives a light set.
 
 #include "interfaces/default_specifications.h"
+#include "platform/object/boundary.h"
 
 #include "platform/object/binding.h"
 
@@ -17,13 +18,18 @@ class ZEKEANXLightDefaultSpecifications : public DataExtension<> {
 };
 
 struct DefaultSpecifications : Tie<ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications> {
-  HRESULT SetDefaultSpecs(const ZEKListValZEKBaseUnknown_var& entries) override {
+  HRESULT SetDefaultSpecs(const ZEKListValZEKBaseUnknown_var& entries) override try {
     Target().entries = entries;
     Target().ever_had_entries |= !entries.IsEmpty();
     return S_OK;
   }
-  HRESULT GetDefaultSpecs(ZEKListValZEKBaseUnknown_var& entries) override { return Give(Target().entries, &entries); }
-  int HasDefaultSpecs() override { return Target().ever_had_entries ? 1 : 0; }
+  ZEK_BOUNDARY
+  HRESULT GetDefaultSpecs(ZEKListValZEKBaseUnknown_var& entries) override try {
+    return Give(Target().entries, &entries);
+  }
+  ZEK_BOUNDARY
+  int HasDefaultSpecs() override try { return Target().ever_had_entries ? 1 : 0; }
+  ZEK_BOUNDARY_AS({})
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Makes a light constructed geometry answer the geometry interfaces.
 
 #include "interfaces/geometry.h"
+#include "platform/object/boundary.h"
 
 #include "interfaces/dimension.h"
 #include "interfaces/light_geometry.h"
@@ -32,44 +33,60 @@ class ZEKEANXLightGeometry : public StatelessExtension<> {
 
 template <class Interface>
 struct GeometryTie : Tie<Interface, ZEKEANXLightGeometry> {
-  HRESULT GetTTRSList(ZEKITTRSList** list) override {
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try {
     return GiveTTRSList(this, &ZEKIANXLightCG::GetTTRSIds, Insert::AtFront, list);
   }
-  HRESULT GetRepresentedTTRSList(ZEKITTRSList** list) override {
+  ZEK_BOUNDARY
+  HRESULT GetRepresentedTTRSList(ZEKITTRSList** list) override try {
     return GiveTTRSList(this, &ZEKIANXLightCG::GetRepresentedTTRSIds, Insert::AtFront, list);
   }
-  HRESULT GetValidityValue(int* status) override { return Forward(this, &ZEKIANXSemanticValidity::GetStatus, status); }
-  HRESULT GetSet(ZEKIANXSet** set) override { return GiveOwningSet(this, set); }
+  ZEK_BOUNDARY
+  HRESULT GetValidityValue(int* status) override try {
+    return Forward(this, &ZEKIANXSemanticValidity::GetStatus, status);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this, set); }
+  ZEK_BOUNDARY
 };
 
 struct Geometry : GeometryTie<ZEKIANXGeometry> {
-  HRESULT GetGeometryTypeChecked(unsigned int* type) override { return Target().GetGeometryTypeChecked(type); }
-  HRESULT Slot21() override { return E_FAIL; }
+  HRESULT GetGeometryTypeChecked(unsigned int* type) override try { return Target().GetGeometryTypeChecked(type); }
+  ZEK_BOUNDARY
+  HRESULT Slot21() override try { return E_FAIL; }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationGeometry : GeometryTie<ZEKINOLGeometry> {
-  HRESULT GetGeometryType(unsigned int* type) override { return GiveTypeCode(this, type); }
-  HRESULT Slot16() override { return E_FAIL; }
-  HRESULT Slot18() override { return E_FAIL; }
-  HRESULT Slot20() override { return E_FAIL; }
-  HRESULT Slot24() override { return E_FAIL; }
-  HRESULT Slot25() override { return E_FAIL; }
+  HRESULT GetGeometryType(unsigned int* type) override try { return GiveTypeCode(this, type); }
+  ZEK_BOUNDARY
+  HRESULT Slot16() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot18() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot20() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot24() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot25() override try { return E_FAIL; }
+  ZEK_BOUNDARY
 };
 
 struct ExtendedCylinder : Tie<ZEKINOLExtendedCylinder, ZEKEANXLightGeometry> {
-  HRESULT GetRefPlaneTTRS(ZEKITTRS** ttrs) override {
+  HRESULT GetRefPlaneTTRS(ZEKITTRS** ttrs) override try {
     if (ttrs == nullptr) return E_INVALIDARG;
     ZEKITTRS_var plane;
     ZEK_RETURN_IF_FAILED(FindById(this, &ZEKIANXLightCG::GetRefPlaneTTRSId, ZEKLightKind::TTRS, plane));
     return GiveInterface(plane, ttrs);
   }
+  ZEK_BOUNDARY
 };
 
 struct GeometryBasicDimensions : Tie<ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry> {
-  HRESULT GetBasicDimensions(ZEKIANXList** list) override {
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override try {
     return GiveComponentsById(this, &ZEKIANXLightCG::GetBasicDimANXIds, ZEKLightKind::Annotation, Insert::AtFront,
                               list);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

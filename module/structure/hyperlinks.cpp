@@ -10,6 +10,7 @@
 #include "platform/foundation/number_text.h"
 #include "platform/object/alias.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "platform/xml/dom.h"
 
 namespace {
@@ -25,20 +26,28 @@ class ZEKENOLLightHyperlink : public Object<ZEKINOLHyperlink> {
   ZEKENOLLightHyperlink(ZEKBaseUnknown_var owner, Record record)
       : owner_(std::move(owner)), record_(std::move(record)) {}
 
-  ZEKUnicodeString GetTargetName() override {
+  ZEKUnicodeString GetTargetName() override try {
     if (!HasLinkType()) return record_.address;
     const ZEKIAlias_var target = FindTarget();
     return target ? target->GetAlias() : ZEKUnicodeString();
   }
-  ZEKUnicodeString GetAnchorText() override { return record_.anchor_text; }
-  HRESULT Slot18() override { return E_FAIL; }
-  HRESULT Slot19() override { return E_FAIL; }
-  bool HasLinkType() override { return record_.type != Record::kPlainAddress; }
-  HRESULT GetAddress(ZEKUnicodeString& address) override {
+  ZEK_BOUNDARY_AS({})
+  ZEKUnicodeString GetAnchorText() override try { return record_.anchor_text; }
+  ZEK_BOUNDARY_AS({})
+  HRESULT Slot18() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot19() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  bool HasLinkType() override try { return record_.type != Record::kPlainAddress; }
+  ZEK_BOUNDARY_AS({})
+  HRESULT GetAddress(ZEKUnicodeString& address) override try {
     return HasLinkType() ? S_FALSE : Give(record_.address, &address);
   }
-  ZEKBaseUnknown* GetTargetComponent() override { return FindTarget().Detach(); }
-  HRESULT GetLinkType(unsigned int& type) override { return Give(record_.type, &type); }
+  ZEK_BOUNDARY
+  ZEKBaseUnknown* GetTargetComponent() override try { return FindTarget().Detach(); }
+  ZEK_BOUNDARY_AS({})
+  HRESULT GetLinkType(unsigned int& type) override try { return Give(record_.type, &type); }
+  ZEK_BOUNDARY
 
  private:
   ZEK_ASSERTIONS_OF(ZEKENOLLightHyperlink)
@@ -71,15 +80,17 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
             "ZEKANXLightView", "ZEKANXLightCG", "ZEKANXLightSet", "ZEKANXResultSet")
   using Extension::Extension;
 
-  HRESULT GetHyperlinks(ZEKVltList<ZEKINOLHyperlink>& hyperlinks) override {
+  HRESULT GetHyperlinks(ZEKVltList<ZEKINOLHyperlink>& hyperlinks) override try {
     for (const Record& record : records_) hyperlinks.emplace_back(Make<ZEKENOLLightHyperlink>(this, record));
     return S_OK;
   }
+  ZEK_BOUNDARY
 
-  HRESULT GetHiddenText(ZEKUnicodeString& text) override {
+  HRESULT GetHiddenText(ZEKUnicodeString& text) override try {
     if (!hidden_text_) return GetHiddenTextOf(this, text);
     return hidden_text_->IsEmpty() ? E_FAIL : Give(*hidden_text_, &text);
   }
+  ZEK_BOUNDARY
 
   HRESULT GetLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& written) {
     if (records_.empty()) return GetURLsAsRecords(written);
@@ -172,13 +183,15 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
 };
 
 struct HyperlinksWriter : Tie<ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager> {
-  HRESULT GetHyperlinksLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& records) override {
+  HRESULT GetHyperlinksLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& records) override try {
     return Target().GetLightForm(document, records);
   }
+  ZEK_BOUNDARY
 };
 
 struct HyperlinksReader : Tie<ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager> {
-  HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) override { return Target().Read(hyperlinks); }
+  HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) override try { return Target().Read(hyperlinks); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // How light objects behave in the interactive model: they have a name, and cannot be copied, cut or deleted.
 
 #include "interfaces/interaction.h"
+#include "platform/object/boundary.h"
 
 #include "interfaces/light_object.h"
 #include "platform/object/alias.h"
@@ -26,16 +27,18 @@ class ZEKEAliasANXLight : public StatelessExtension<ZEKIAlias> {
             "ZEKANXLightRefFrame", "ZEKANXLightCapture", "ZEKANXLightCG", "ZEKANXLightFake", "ZEKANXLightAttribute")
   using Extension::Extension;
 
-  void SetAlias(const ZEKUnicodeString& name) override {
+  void SetAlias(const ZEKUnicodeString& name) override try {
     if (const ZEKIANXLight_var light{this}) light->SetName(name);
   }
+  ZEK_BOUNDARY_AS()
 
-  ZEKUnicodeString GetAlias() override {
+  ZEKUnicodeString GetAlias() override try {
     const ZEKIANXLight_var light{this};
     ZEKUnicodeString name;
     if (!light || FAILED(light->GetName(name))) return {};
     return Answers<ZEKIANXLightFake>(this) ? ShowHideText(name) : name;
   }
+  ZEK_BOUNDARY_AS({})
 };
 
 class ZEKECCPableANXLight : public StatelessExtension<ZEKICCPable> {
@@ -43,12 +46,14 @@ class ZEKECCPableANXLight : public StatelessExtension<ZEKICCPable> {
             "ZEKANXLightCapture", "ZEKANXLightCG", "ZEKANXLightAttribute")
   using Extension::Extension;
 
-  int CheckDelete(ZEKBaseUnknown*, int* allowed, ZEKUnicodeString& message) override {
+  int CheckDelete(ZEKBaseUnknown*, int* allowed, ZEKUnicodeString& message) override try {
     return Refuse("ResultCantBeDeletedMessage", allowed, message);
   }
-  int CheckCopy(ZEKBaseUnknown*, int* allowed, ZEKUnicodeString& message) override {
+  ZEK_BOUNDARY_AS({})
+  int CheckCopy(ZEKBaseUnknown*, int* allowed, ZEKUnicodeString& message) override try {
     return Refuse("ResultCantBeCopiedMessage", allowed, message);
   }
+  ZEK_BOUNDARY_AS({})
 
  private:
   static int Refuse(const char* reason, int* allowed, ZEKUnicodeString& message) {
@@ -63,7 +68,8 @@ class ZEKECutAndPastableANXLight : public StatelessExtension<ZEKICutAndPastable>
             "ZEKANXLightCapture", "ZEKANXLightCG", "ZEKANXLightAttribute")
   using Extension::Extension;
 
-  int Slot17() override { return 1; }
+  int Slot17() override try { return 1; }
+  ZEK_BOUNDARY_AS({})
 };
 
 }  // namespace

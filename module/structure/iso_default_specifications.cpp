@@ -1,4 +1,5 @@
 #include "module/structure/iso_default_specifications.h"
+#include "platform/object/boundary.h"
 
 #include "platform/foundation/assertion.h"
 #include "platform/object/allocator.h"
@@ -66,36 +67,46 @@ HRESULT ForEachFiltering(ZEKBaseUnknown* set, ISODefaults::Scope wanted, Visit v
 template <class Interface>
 struct ISODefaultsTie : Tie<Interface, ISODefaults> {
   using Scope = ISODefaults::Scope;
-  HRESULT GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const override {
+  HRESULT GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const override try {
     return this->Target().GetLinearSizeOperator(size_operator);
   }
-  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO size_operator, ZEKBoolean flag) override {
+  ZEK_BOUNDARY
+  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO size_operator, ZEKBoolean flag) override try {
     return this->Target().SetLinearSizeOperator(size_operator, flag);
   }
-  HRESULT GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const override {
+  ZEK_BOUNDARY
+  HRESULT GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const override try {
     return this->Target().GetAngularSizeOperator(size_operator);
   }
-  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO size_operator, ZEKBoolean flag) override {
+  ZEK_BOUNDARY
+  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO size_operator, ZEKBoolean flag) override try {
     return this->Target().SetAngularSizeOperator(size_operator, flag);
   }
-  HRESULT GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const override {
+  ZEK_BOUNDARY
+  HRESULT GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const override try {
     return this->Target().GetFormAssociationDefaultSpecElement(symbol);
   }
-  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb symbol) override {
+  ZEK_BOUNDARY
+  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb symbol) override try {
     return this->Target().SetFormAssociationDefaultSpecElement(symbol);
   }
-  HRESULT GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const override {
+  ZEK_BOUNDARY
+  HRESULT GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const override try {
     return this->Target().GetGDTFeatureFilteringApplication(scope, applied);
   }
-  HRESULT SetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean applied) override {
+  ZEK_BOUNDARY
+  HRESULT SetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean applied) override try {
     return this->Target().SetGDTFeatureFilteringApplication(scope, applied);
   }
-  HRESULT GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const override {
+  ZEK_BOUNDARY
+  HRESULT GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const override try {
     return this->Target().GetGDTFeatureFiltering(scope, text);
   }
-  HRESULT SetGDTFeatureFiltering(Scope scope, const ZEKUnicodeString* text) override {
+  ZEK_BOUNDARY
+  HRESULT SetGDTFeatureFiltering(Scope scope, const ZEKUnicodeString* text) override try {
     return this->Target().SetGDTFeatureFiltering(scope, text);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

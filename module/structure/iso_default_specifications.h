@@ -2,6 +2,7 @@
 
 #include "interfaces/default_specifications.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 /// Answers the ISO default specifications of a light set from its default-specification entries.
 ///
@@ -25,11 +26,16 @@ class ZEK_MODULE_API ZEKEANXLightSetISODefaultSpecifications : public StatelessE
   HRESULT GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const;
 
   /// A light set is read-only: the setters change nothing.
-  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO, ZEKBoolean) { return kISODefaultSpecSuccess; }
-  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO, ZEKBoolean) { return kISODefaultSpecSuccess; }
-  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb) { return kISODefaultSpecSuccess; }
-  HRESULT SetGDTFeatureFilteringApplication(Scope, ZEKBoolean) { return kISODefaultSpecSuccess; }
-  HRESULT SetGDTFeatureFiltering(Scope, const ZEKUnicodeString*) { return kISODefaultSpecSuccess; }
+  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO, ZEKBoolean) try { return kISODefaultSpecSuccess; }
+  ZEK_BOUNDARY
+  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO, ZEKBoolean) try { return kISODefaultSpecSuccess; }
+  ZEK_BOUNDARY
+  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb) try { return kISODefaultSpecSuccess; }
+  ZEK_BOUNDARY
+  HRESULT SetGDTFeatureFilteringApplication(Scope, ZEKBoolean) try { return kISODefaultSpecSuccess; }
+  ZEK_BOUNDARY
+  HRESULT SetGDTFeatureFiltering(Scope, const ZEKUnicodeString*) try { return kISODefaultSpecSuccess; }
+  ZEK_BOUNDARY
 
  private:
   HRESULT GetSizeOperatorForSubType(const ZEKUnicodeString& sub_type, ZEKANXLinearSizeOperatorISO& linear,

@@ -6,6 +6,7 @@
 #include "module/annotation/attribute_fields.h"
 #include "module/annotation/base_annotation.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/boundary.h"
 #include "suite/services/type_mapping.h"
 
 ZEK_ASSERTIONS_OF(ZEKEANXReferenceFrameLight)
@@ -59,21 +60,26 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
 };
 
 struct ReferenceFrame : Tie<ZEKIANXReferenceFrame, ZEKEANXReferenceFrameLight> {
-  HRESULT GetLabels(wchar_t** first, wchar_t** second, wchar_t** third) override {
+  HRESULT GetLabels(wchar_t** first, wchar_t** second, wchar_t** third) override try {
     return Target().GetLabels(first, second, third);
   }
-  HRESULT GetComponents(ZEKIANXList** list) override { return Target().GetComponents(list); }
-  HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) override { return Target().GetAxisSystem(ttrs); }
+  ZEK_BOUNDARY
+  HRESULT GetComponents(ZEKIANXList** list) override try { return Target().GetComponents(list); }
+  ZEK_BOUNDARY
+  HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) override try { return Target().GetAxisSystem(ttrs); }
+  ZEK_BOUNDARY
 };
 
 struct FrameAsAnnotation : BaseAnnotationTie<ZEKEANXReferenceFrameLight> {
-  HRESULT GetTTRSList(ZEKITTRSList** list) override {
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try {
     return GiveTTRSList(this, &ZEKIANXLightRefFrame::GetTTRSIds, Insert::AtEnd, list);
   }
+  ZEK_BOUNDARY
 };
 
 struct FrameBasicDimensions : Tie<ZEKIANXAssociatedBasicDim, ZEKEANXReferenceFrameLight> {
-  HRESULT GetBasicDimensions(ZEKIANXList** list) override { return Target().GetBasicDimensions(list); }
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override try { return Target().GetBasicDimensions(list); }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "module/structure/set_queries.h"
 #include "module/structure/type_code.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "suite/services/reference_standard.h"
 
 ZEK_ASSERTIONS_OF(ZEKEANXSetLight)
@@ -72,86 +73,121 @@ class ZEKEANXSetLight : public DataExtension<> {
 
 template <class Interface>
 struct SetTie : Tie<Interface, ZEKEANXSetLight> {
-  HRESULT GetComponents(ZEKIANXList** list) override { return GetSetComponents(this, list, GivenList::Refuse); }
-  HRESULT GetTTRSList(ZEKITTRSList** list) override { return GetSetTTRS(this, list, GivenList::Keep); }
-  HRESULT GetParentStandard(wchar_t** standard) override { return GetSetParentStandard(this, standard); }
-  HRESULT GetStandard(wchar_t** standard) override { return GetSetStandard(this, standard); }
-  HRESULT GetCurrentView(IUnknown** view) override { return this->Target().GetCurrentView(view); }
-  HRESULT GetObjectAt49(IUnknown** product) override { return this->Target().GetProduct(product); }
+  HRESULT GetComponents(ZEKIANXList** list) override try { return GetSetComponents(this, list, GivenList::Refuse); }
+  ZEK_BOUNDARY
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try { return GetSetTTRS(this, list, GivenList::Keep); }
+  ZEK_BOUNDARY
+  HRESULT GetParentStandard(wchar_t** standard) override try { return GetSetParentStandard(this, standard); }
+  ZEK_BOUNDARY
+  HRESULT GetStandard(wchar_t** standard) override try { return GetSetStandard(this, standard); }
+  ZEK_BOUNDARY
+  HRESULT GetCurrentView(IUnknown** view) override try { return this->Target().GetCurrentView(view); }
+  ZEK_BOUNDARY
+  HRESULT GetObjectAt49(IUnknown** product) override try { return this->Target().GetProduct(product); }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationSet : SetTie<ZEKINOLSet> {
-  HRESULT SplitComponentsByInterface(ZEKIANXList** answering, const IID& iid, ZEKIANXList** others) override {
+  HRESULT SplitComponentsByInterface(ZEKIANXList** answering, const IID& iid, ZEKIANXList** others) override try {
     return SplitSetComponents(this, answering, iid, others);
   }
-  HRESULT GetComponents(ZEKIANXList** list, int) override { return SetTie::GetComponents(list); }
-  HRESULT GetGeometries(ZEKIANXGeometryList** list, int) override {
+  ZEK_BOUNDARY
+  HRESULT GetComponents(ZEKIANXList** list, int) override try { return SetTie::GetComponents(list); }
+  ZEK_BOUNDARY
+  HRESULT GetGeometries(ZEKIANXGeometryList** list, int) override try {
     return GetSetGeometries(this, list, GivenList::Refuse);
   }
-  HRESULT GetAttributes(ZEKIANXAttributeList** list) override {
+  ZEK_BOUNDARY
+  HRESULT GetAttributes(ZEKIANXAttributeList** list) override try {
     return GetSetAttributes(this, list, GivenList::Refuse);
   }
-  HRESULT GetTTRSList(ZEKITTRSList** list, int) override { return SetTie::GetTTRSList(list); }
-  HRESULT GetViews(ZEKIANXViewList** list, int) override { return GetSetViews(this, list, GivenList::Refuse); }
-  HRESULT GetExtractionViews(ZEKIANXViewList** list) override { return Target().GetExtractionViews(list); }
-  HRESULT SetCurrentView(IUnknown* view, ZEKBoolean) override { return Target().SetCurrentView(view); }
-  HRESULT GetCaptures(ZEKINOLCaptureList** list, int) override { return GetSetCaptures(this, list, GivenList::Refuse); }
-  HRESULT GetSetType(int* type) override { return GiveTypeCode(this, type); }
-  HRESULT GetValueAt36(int* value) override {
+  ZEK_BOUNDARY
+  HRESULT GetTTRSList(ZEKITTRSList** list, int) override try { return SetTie::GetTTRSList(list); }
+  ZEK_BOUNDARY
+  HRESULT GetViews(ZEKIANXViewList** list, int) override try { return GetSetViews(this, list, GivenList::Refuse); }
+  ZEK_BOUNDARY
+  HRESULT GetExtractionViews(ZEKIANXViewList** list) override try { return Target().GetExtractionViews(list); }
+  ZEK_BOUNDARY
+  HRESULT SetCurrentView(IUnknown* view, ZEKBoolean) override try { return Target().SetCurrentView(view); }
+  ZEK_BOUNDARY
+  HRESULT GetCaptures(ZEKINOLCaptureList** list, int) override try {
+    return GetSetCaptures(this, list, GivenList::Refuse);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetSetType(int* type) override try { return GiveTypeCode(this, type); }
+  ZEK_BOUNDARY
+  HRESULT GetValueAt36(int* value) override try {
     Give(0, value);
     return E_FAIL;
   }
-  HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) override {
+  ZEK_BOUNDARY
+  HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) override try {
     return Target().GetReferenceStandards(texts);
   }
-  HRESULT GetContextType(int& type) override {
+  ZEK_BOUNDARY
+  HRESULT GetContextType(int& type) override try {
     const ZEKIANXLightSet_var set{this};
     if (!set) return E_FAIL;
     type = 0;
     set->GetContextType(&type);
     return S_OK;
   }
-  HRESULT SetContextType(int type) override {
+  ZEK_BOUNDARY
+  HRESULT SetContextType(int type) override try {
     const ZEKIANXLightSet_var set{this};
     if (!set) return E_FAIL;
     set->SetContextType(type);
     return S_OK;
   }
-  HRESULT GetShiftTolZoneThumbnailImageName(ZEKUnicodeString& name) override {
+  ZEK_BOUNDARY
+  HRESULT GetShiftTolZoneThumbnailImageName(ZEKUnicodeString& name) override try {
     return GetSetThumbnailImageName(this, name);
   }
-  HRESULT GetValueAt70() override { return Target().AskLightSet(&ZEKIANXLightSet::GetValueAt70); }
-  HRESULT GetUncutSupport(ZEKBoolean& flag) override {
+  ZEK_BOUNDARY
+  HRESULT GetValueAt70() override try { return Target().AskLightSet(&ZEKIANXLightSet::GetValueAt70); }
+  ZEK_BOUNDARY
+  HRESULT GetUncutSupport(ZEKBoolean& flag) override try {
     return Target().AskLightSet(&ZEKIANXLightSet::GetUncutSupport, flag);
   }
+  ZEK_BOUNDARY
 };
 
 struct AnnotationSet : SetTie<ZEKIANXSet> {
-  HRESULT GetGeometries(ZEKIANXGeometryList** list) override { return GetSetGeometries(this, list, GivenList::Refuse); }
-  HRESULT GetSpecificationType(int* type) override {
+  HRESULT GetGeometries(ZEKIANXGeometryList** list) override try {
+    return GetSetGeometries(this, list, GivenList::Refuse);
+  }
+  ZEK_BOUNDARY
+  HRESULT GetSpecificationType(int* type) override try {
     ZEK_REQUIRE_SUCCESS(Target().AskLightSet(&ZEKIANXLightSet::GetSpecificationType, type));
     return S_FALSE;
   }
-  int QueryAt24() override { return 1; }
-  HRESULT GetViews(ZEKIANXViewList** list) override { return GetSetViews(this, list, GivenList::Refuse); }
-  HRESULT SetCurrentView(IUnknown* view) override { return Target().SetCurrentView(view); }
-  HRESULT GetCaptures(ZEKIANXCaptureList** list) override {
+  ZEK_BOUNDARY
+  int QueryAt24() override try { return 1; }
+  ZEK_BOUNDARY_AS({})
+  HRESULT GetViews(ZEKIANXViewList** list) override try { return GetSetViews(this, list, GivenList::Refuse); }
+  ZEK_BOUNDARY
+  HRESULT SetCurrentView(IUnknown* view) override try { return Target().SetCurrentView(view); }
+  ZEK_BOUNDARY
+  HRESULT GetCaptures(ZEKIANXCaptureList** list) override try {
     ZEKINOLCaptureList_var captures;
     if (const HRESULT listed = GetSetCaptures(this, captures.Out(), GivenList::Refuse); FAILED(listed)) return listed;
     return GiveInterface(captures, list);
   }
+  ZEK_BOUNDARY
 };
 
 struct SemanticStandards : Tie<ZEKINOLSemanticStandards, ZEKEANXSetLight> {
-  HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) override {
+  HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) override try {
     return Target().GetReferenceStandards(texts);
   }
+  ZEK_BOUNDARY
 };
 
 struct TechnoAttributes : Tie<ZEKINOLTechnoAttributesProvider, ZEKEANXSetLight> {
-  HRESULT GetTechnoAttributes(ZEKBaseUnknown_var& root) override {
+  HRESULT GetTechnoAttributes(ZEKBaseUnknown_var& root) override try {
     return Target().AskLightSet(&ZEKIANXLightSet::GetTechnoAttributes, root);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

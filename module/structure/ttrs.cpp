@@ -4,6 +4,7 @@
 #include "module/annotation/light_access.h"
 #include "module/structure/comp_ext_links_toolbox.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "suite/kernel/light_rge.h"
 
 ZEK_ASSERTIONS_OF(ZEKETTRSLight)
@@ -106,16 +107,20 @@ class ZEKETTRSLight : public CodeExtension {
 
 template <class Interface>
 struct TTRSTie : Tie<Interface, ZEKETTRSLight> {
-  HRESULT GetComponents(ZEKListValZEKBaseUnknown_var& components) override {
+  HRESULT GetComponents(ZEKListValZEKBaseUnknown_var& components) override try {
     return this->Target().GetComponents(components);
   }
+  ZEK_BOUNDARY
 };
 
 struct ApplicationTTRS : TTRSTie<ZEKINOLTTRS> {
-  HRESULT GetGeometricPathIds(ZEKRawCollPV& paths) override { return Target().GetGeometricPathIds(paths); }
-  HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& components, ZEKRawCollPV& paths) override {
+  HRESULT GetGeometricPathIds(ZEKRawCollPV& paths) override try { return Target().GetGeometricPathIds(paths); }
+  ZEK_BOUNDARY
+  HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& components, ZEKRawCollPV& paths) override
+      try {
     return Target().GetExtLinkPhysicalIdPaths(components, paths);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

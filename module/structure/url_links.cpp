@@ -6,6 +6,7 @@
 #include "module/annotation/attribute_fields.h"
 #include "platform/object/alias.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "platform/plm/document.h"
 
 namespace {
@@ -43,13 +44,17 @@ class ZEKEDMUURLLinkLight : public DataExtension<ZEKIDMUURLLink> {
             "ZEKANXLightCG")
   explicit ZEKEDMUURLLinkLight(ZEKObject* light_object) : Extension(light_object), urls_(ReadURLs(light_object)) {}
 
-  ZEKListValZEKUnicodeString* GetURLs() override { return new ZEKListValZEKUnicodeString(urls_); }
-  int GetURLCount() override { return urls_.Size(); }
-  ZEKUnicodeString GetName() override {
+  ZEKListValZEKUnicodeString* GetURLs() override try { return new ZEKListValZEKUnicodeString(urls_); }
+  ZEK_BOUNDARY_AS({})
+  int GetURLCount() override try { return urls_.Size(); }
+  ZEK_BOUNDARY_AS({})
+  ZEKUnicodeString GetName() override try {
     const ZEKIAlias_var alias{this};
     return alias ? alias->GetAlias() : ZEKUnicodeString();
   }
-  ZEKILinkableObject* GetLinkableObject() override { return ZEKILinkableObject_var(this).Detach(); }
+  ZEK_BOUNDARY_AS({})
+  ZEKILinkableObject* GetLinkableObject() override try { return ZEKILinkableObject_var(this).Detach(); }
+  ZEK_BOUNDARY_AS({})
 
  private:
   ZEKListValZEKUnicodeString urls_;

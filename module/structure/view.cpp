@@ -8,6 +8,7 @@
 #include "module/structure/triple.h"
 #include "module/structure/type_code.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 #include "platform/visu/interfaces.h"
 #include "platform/visu/rep.h"
 
@@ -146,16 +147,26 @@ class ZEKEANXLightView : public CodeExtension {
 };
 
 struct View : Tie<ZEKIANXView, ZEKEANXLightView> {
-  HRESULT GetSet(ZEKIANXSet** set) override { return GiveOwningSet(this, set); }
-  HRESULT GetComponents(ZEKIANXList** list) override { return Target().GetComponents(list); }
-  HRESULT IsCurrentView(ZEKBoolean* flag) override { return Target().IsCurrentView(flag); }
-  HRESULT GetViewPlane(ZEKMathPlane** plane) override { return Target().GetViewPlane(plane); }
-  HRESULT GetViewType(int* type) override { return Target().GetViewType(type); }
-  HRESULT Get2DBox(double lower[2], double upper[2]) override { return Target().Get2DBox(lower, upper); }
-  HRESULT Slot21() override { return E_FAIL; }
-  HRESULT Slot26() override { return E_FAIL; }
-  HRESULT Slot27() override { return E_FAIL; }
-  HRESULT Slot28() override { return E_FAIL; }
+  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this, set); }
+  ZEK_BOUNDARY
+  HRESULT GetComponents(ZEKIANXList** list) override try { return Target().GetComponents(list); }
+  ZEK_BOUNDARY
+  HRESULT IsCurrentView(ZEKBoolean* flag) override try { return Target().IsCurrentView(flag); }
+  ZEK_BOUNDARY
+  HRESULT GetViewPlane(ZEKMathPlane** plane) override try { return Target().GetViewPlane(plane); }
+  ZEK_BOUNDARY
+  HRESULT GetViewType(int* type) override try { return Target().GetViewType(type); }
+  ZEK_BOUNDARY
+  HRESULT Get2DBox(double lower[2], double upper[2]) override try { return Target().Get2DBox(lower, upper); }
+  ZEK_BOUNDARY
+  HRESULT Slot21() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot26() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot27() override try { return E_FAIL; }
+  ZEK_BOUNDARY
+  HRESULT Slot28() override try { return E_FAIL; }
+  ZEK_BOUNDARY
 };
 
 }  // namespace

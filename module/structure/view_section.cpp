@@ -5,6 +5,7 @@
 #include "module/structure/forward.h"
 #include "module/structure/triple.h"
 #include "platform/object/binding.h"
+#include "platform/object/boundary.h"
 
 ZEK_ASSERTIONS_OF(ZEKENOLLightClippingView)
 
@@ -49,33 +50,38 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
 };
 
 struct ExtractionView : Tie<ZEKIANXExtractionView, ZEKEANXExtractionViewLight> {
-  HRESULT GetViews(ZEKIANXViewList** list) override { return Target().GetViews(list); }
-  HRESULT GetSectionFlag(ZEKBoolean* flag, ZEKRawCollPV*, ZEKMathPlane*) override {
+  HRESULT GetViews(ZEKIANXViewList** list) override try { return Target().GetViews(list); }
+  ZEK_BOUNDARY
+  HRESULT GetSectionFlag(ZEKBoolean* flag, ZEKRawCollPV*, ZEKMathPlane*) override try {
     return Target().GetSectionFlag(flag);
   }
-  HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) override {
+  ZEK_BOUNDARY
+  HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) override try {
     return Target().GetSectionPlaneAndProfile(flag, points, plane);
   }
+  ZEK_BOUNDARY
 };
 
 class ZEKENOLLightClippingView : public StatelessExtension<ZEKINOLClippingView> {
   ZEK_CLASS(ZEKENOLLightClippingView, ZEKINOLClippingView, "ZEKANXLightView")
   using Extension::Extension;
 
-  HRESULT GetClippingData(ZEKBoolean& circular, ZEKRawCollPV& points, double& radius, ZEKMathPlane&) override {
+  HRESULT GetClippingData(ZEKBoolean& circular, ZEKRawCollPV& points, double& radius, ZEKMathPlane&) override try {
     const ZEKIANXLightView_var view{this};
     ZEK_REQUIRE_HANDLE(view);
     return view->GetClippingData(circular, points, radius);
   }
+  ZEK_BOUNDARY
 };
 
 }  // namespace
 
 /// 1 for a light view that is an extraction view.
-extern "C" ZEK_EXPORT int ZEKEANXExtractionViewLightCond(ZEKBaseUnknown* view, const IID&) {
+extern "C" ZEK_EXPORT int ZEKEANXExtractionViewLightCond(ZEKBaseUnknown* view, const IID&) try {
   ZEKBoolean is_extraction = 0;
   return SUCCEEDED(Forward(view, &ZEKIANXLightView::IsExtractionView, &is_extraction)) && is_extraction != 0 ? 1 : 0;
 }
+ZEK_BOUNDARY_AS({})
 
 ZEK_EXPORT_TIE(ZEKIANXExtractionView, ZEKEANXExtractionViewLight, ExtractionView)
 ZEK_EXPORT_BOA(ZEKINOLClippingView, ZEKENOLLightClippingView)

@@ -14,16 +14,9 @@ std::array<std::atomic<int>, static_cast<std::size_t>(ZEKAllocationKind::kCount)
 
 std::atomic<int>& RefusalsOf(ZEKAllocationKind kind) { return Refusals()[static_cast<std::size_t>(kind)]; }
 
-// Per thread, since a call runs on its caller's thread and must not learn of another thread's shortage.
-thread_local std::uint64_t failures = 0;
-
 }  // namespace
 
 bool ZEKAllocationRefused(ZEKAllocationKind kind) { return RefusalsOf(kind).load(std::memory_order_relaxed) > 0; }
-
-void ZEKNoteAllocationFailure() noexcept { ++failures; }
-
-std::uint64_t ZEKAllocationFailureCount() noexcept { return failures; }
 
 ZEKAllocationFailure::ZEKAllocationFailure(ZEKAllocationKind kind) : kind_(kind) { ++RefusalsOf(kind_); }
 

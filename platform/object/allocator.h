@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/foundation/export.h"
+#include "platform/foundation/heap.h"
 #include "platform/foundation/result.h"
 
 /// What the object modeler allocates. A host's allocator fails when memory runs out; here a test can make the
@@ -24,13 +25,6 @@ enum class ZEKAllocationKind { Component, Binding, Extension, List, kCount };
 
 /// Whether allocations of the kind fail at present.
 ZEK_PLATFORM_API bool ZEKAllocationRefused(ZEKAllocationKind kind);
-
-/// Notes that an allocation failed on this thread. The allocator notes its own failures; code that allocates
-/// otherwise and carries on without the object notes them here.
-ZEK_PLATFORM_API void ZEKNoteAllocationFailure() noexcept;
-
-/// How many allocations have failed on this thread so far.
-ZEK_PLATFORM_API std::uint64_t ZEKAllocationFailureCount() noexcept;
 
 /// A new object, or null, noted, when the allocation or its construction runs out of memory.
 template <class T, class... Arguments>

@@ -2,20 +2,28 @@
 //
 //   class ZEKEANXLightTextContent : public DataExtension<> {
 //     ZEK_CLASS(ZEKEANXLightTextContent, ZEKBaseUnknown, "ZEKANXLightANX")   // base metaobject, late types
+//     static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;
 //     using Extension::Extension;
-//     ZEKUnicodeString text;
+//     std::optional<ZEKUnicodeString> text;
 //   };
 //   struct TextContent : Tie<ZEKIANXTextContent, ZEKEANXLightTextContent> {
-//     HRESULT GetTextContent(ZEKUnicodeString& text) override { return Give(Target().text, &text); }
+//     HRESULT GetTextContent(ZEKUnicodeString& text) override try {
+//       const std::optional<ZEKUnicodeString>& kept = Target().text;
+//       return kept ? Give(*kept, &text) : E_FAIL;
+//     }
+//     ZEK_BOUNDARY
 //   };
 //   ZEK_EXPORT_TIE(ZEKIANXTextContent, ZEKEANXLightTextContent, TextContent)
 //
+// Every operation is a public call, and so ends in a boundary (platform/object/boundary.h); the creators of bindings
+// and components have theirs already.
 // A binding keeps its object alive, an object owns its extensions, and an extension never counts its own object.
 #pragma once
 
 #include <type_traits>
 
 #include "platform/object/allocator.h"
+#include "platform/object/boundary.h"
 #include "platform/object/dictionary.h"
 #include "platform/object/module.h"
 #include "platform/object/object.h"
@@ -140,7 +148,7 @@ class Binding final : public qrv::internal::WithBaseOperations<Answers> {
   static constexpr bool kChained = Class::kBindingKind == ENUMTypeOfClass::ChainedTie;
 
  public:
-  static IUnknown* Create(ZEKBaseUnknown* interface, ZEKBaseUnknown* /*delegate*/) {
+  static IUnknown* Create(ZEKBaseUnknown* interface, ZEKBaseUnknown* /*delegate*/) try {
     auto* object = static_cast<ZEKObject*>(interface != nullptr ? interface->GetImpl() : nullptr);
     if (object == nullptr) return nullptr;
     if constexpr (Class::kClassKind == ENUMTypeOfClass::Component) {
@@ -154,6 +162,7 @@ class Binding final : public qrv::internal::WithBaseOperations<Answers> {
     binding->AddRef();
     return binding;
   }
+  ZEK_BOUNDARY_AS(nullptr)
 
   HRESULT QueryInterface(const IID& iid, void** answer) override { return Bound()->QueryInterface(iid, answer); }
   std::uint32_t AddRef() override {
@@ -208,7 +217,7 @@ class Binding final : public qrv::internal::WithBaseOperations<Answers> {
 
 /// The counted adapter binding of an object: its extension of that class, or itself when it is that component.
 template <class Interface, class Class>
-IUnknown* ToCreateBOA(ZEKBaseUnknown* interface, ZEKBaseUnknown* /*delegate*/) {
+IUnknown* ToCreateBOA(ZEKBaseUnknown* interface, ZEKBaseUnknown* /*delegate*/) try {
   ZEKObject* object = ObjectOf(interface);
   if (object == nullptr) return nullptr;
   if constexpr (Class::kClassKind == ENUMTypeOfClass::Component) {
@@ -217,6 +226,7 @@ IUnknown* ToCreateBOA(ZEKBaseUnknown* interface, ZEKBaseUnknown* /*delegate*/) {
     return Ref<Interface>(ExtensionOf<Class>(*object)).Detach();
   }
 }
+ZEK_BOUNDARY_AS(nullptr)
 
 /// Registers a binding that needs no exported creator.
 template <class Answers>

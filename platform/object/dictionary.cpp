@@ -71,6 +71,8 @@ HRESULT ZEKInstantiateComponent(std::string_view name, const IID& iid, void** co
   if (component == nullptr) return E_INVALIDARG;
   const ZEKComponentCreator create = ZEKDictionary::FindCreator(name);
   if (create == nullptr) return E_FAIL;
+  const ZEKAllocationWatch watch;
   const auto created = Ref<ZEKBaseUnknown>::Adopt(create());
-  return created ? created->QueryInterface(iid, component) : E_FAIL;
+  if (!created) return watch.Answer(E_FAIL);
+  return created->QueryInterface(iid, component);
 }

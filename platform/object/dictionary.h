@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/object/allocator.h"
+#include "platform/object/boundary.h"
 #include "platform/object/handle.h"
 
 /// Gives the counted binding of one interface on an object, or null. The second argument is always null here.
@@ -69,7 +70,8 @@ Var<Interface> CreateComponent(std::string_view name) {
 
 /// The creator of a component class: a new instance with one reference, or null when it cannot be allocated.
 template <class Class>
-ZEKBaseUnknown* CreateInstanceOf() {
+ZEKBaseUnknown* CreateInstanceOf() try {
   Class* created = ZEKAllocate<Class>(ZEKAllocationKind::Component);
   return created != nullptr ? created->GetImpl() : nullptr;
 }
+ZEK_BOUNDARY_AS(nullptr)

@@ -46,7 +46,9 @@ ZEKBaseUnknown* ZEKObject::FindAttachment(const ZEKMetaClass* key) const {
 }
 
 void ZEKObject::Attach(const ZEKMetaClass* key, ZEKBaseUnknown* attachment) {
-  attachments_ = new Attachment{key, std::unique_ptr<ZEKBaseUnknown>(attachment), attachments_};
+  // Owned before the record is asked for, so that it is freed, not lost, when the record cannot be made.
+  std::unique_ptr<ZEKBaseUnknown> owned(attachment);
+  attachments_ = new Attachment{key, std::move(owned), attachments_};
 }
 
 qrv::internal::WeakAnchor* ZEKObject::Anchor() {

@@ -51,7 +51,8 @@ class ZEK_PLATFORM_API ZEKObject : public ZEKBaseUnknown {
 
   /// The extension or chained binding that the object keeps under a metaobject, or null.
   ZEKBaseUnknown* FindAttachment(const ZEKMetaClass* key) const;
-  /// Keeps an extension or chained binding, made with `new`, until the object ends.
+  /// Keeps an extension or chained binding, made with `new`, until the object ends. When its record cannot be made
+  /// it is freed, and std::bad_alloc passes.
   void Attach(const ZEKMetaClass* key, ZEKBaseUnknown* attachment);
 
  protected:

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/xml/characters.h"
 
@@ -28,9 +29,15 @@ class TextSink final : public pugi::xml_writer {
   ZEKUnicodeString& text_;
 };
 
+/// pugixml's pages come from the platform's heap. Set once, before the first document exists.
+bool DrawOnPlatformHeap() {
+  static const bool drawn = (pugi::set_memory_management_functions(ZEKHeapAllocate, ZEKHeapFree), true);
+  return drawn;
+}
+
 }  // namespace
 
-Tree::Tree() : document_(std::make_unique<pugi::xml_document>()) {}
+Tree::Tree() : document_((DrawOnPlatformHeap(), std::make_unique<pugi::xml_document>())) {}
 Tree::~Tree() = default;
 
 ZEKUnicodeString Tree::Write(ZEKIXMLDOMDocumentBuilder::Layout layout) const {
