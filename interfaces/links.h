@@ -62,8 +62,12 @@ class ZEKINOLHyperlinksCompExtLinks : public ZEKBaseUnknown {
 
 class ZEKINOLHyperlinksSetCompExtLinks : public ZEKBaseUnknown {
   ZEK_MODULE_INTERFACE(ZEKINOLHyperlinksSetCompExtLinks, "{C01734F8-95BF-4319-B253-102620E57A0D}")
-  /// Reads the records of a `Hyperlinks` element.
+  /// Reads the records of a `Hyperlinks` element, after those that are there already.
   virtual HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) { return E_NOTIMPL; }
+  /// Swaps the records and the hidden text with those that `held` keeps. An empty handle receives a new keeper of what
+  /// was there, which leaves no record and no hidden text; the same keeper, handed in again, gives that back and keeps
+  /// what came meanwhile. Only an empty handle allocates. E_INVALIDARG for a handle that holds anything else.
+  virtual HRESULT ExchangeHyperlinksLightForm(ZEKBaseUnknown_var& held) { return E_NOTIMPL; }
 };
 
 class ZEKINOLCaptureCompExtLinks : public ZEKBaseUnknown {

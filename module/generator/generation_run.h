@@ -21,9 +21,12 @@ class IdentityCollection : public ZEKRawCollPV {
   IdentityCollection& operator=(const IdentityCollection&) = delete;
   ~IdentityCollection() { ZEKANXLightServicesAdapt::ReleaseList(*this); }
 
-  /// Passes over null.
+  /// Passes over null. The reference is handed over only once the room for it is there.
   void Add(IUnknown* object) {
-    if (object != nullptr) Append(Ref<ZEKBaseUnknown>(IdentityOf(object)).Detach());
+    if (object == nullptr) return;
+    Ref<ZEKBaseUnknown> held(IdentityOf(object));
+    Append(held.Get());
+    static_cast<void>(held.Detach());
   }
   void AddIfAbsent(IUnknown* object) {
     if (PositionOf(object, *this) == 0) Add(object);

@@ -26,22 +26,30 @@ bool IsEmpty(ZEKIANXList& list) {
   return SUCCEEDED(list.Count(&count)) && count == 0;
 }
 
+/// One step on the caller's list, which may throw where it needs room: that is a failure of the step.
+template <class Step>
+HRESULT ListStep(const Step& step) try {
+  return step();
+}
+ZEK_BOUNDARY
+
 /// Puts each element of `before` that the list no longer holds back at its place. The list was only taken from, so
-/// what it still holds stands in the order of `before`.
+/// what it still holds stands in the order of `before`, and the room that the elements left takes them back.
 void PutBack(ZEKIANXList& list, const ZEKIANXList_var& before) {
   for (unsigned int position = 0; position < CountOf(before); ++position) {
     const Ref<ZEKIANXComponent> element = ItemOf(before, position);
-    if (!ZEKComCmp(ItemOf(&list, position), element)) list.Add(position, element);
+    if (!ZEKComCmp(ItemOf(&list, position), element)) ListStep([&] { return list.Add(position, element); });
   }
 }
 
 /// Replaces all elements of a list by one; `before` is a copy of the list. The list's own count decides whether they
-/// are gone, since a list may answer a removal and keep the element; when they are not, or the list refuses a step, it
-/// is left as it was.
+/// are gone, since a list may answer a removal and keep the element; when they are not, or the list refuses a step or
+/// finds no room for it, it is left as it was.
 HRESULT ReplaceElements(ZEKIANXList& list, ZEKIANXComponent* replacement, const ZEKIANXList_var& before) {
-  for (unsigned int left = CountOf(before); left > 0 && SUCCEEDED(list.Remove(ItemOf(before, left - 1))); --left) {
+  for (unsigned int left = CountOf(before); left > 0; --left) {
+    if (FAILED(ListStep([&] { return list.Remove(ItemOf(before, left - 1)); }))) break;
   }
-  const HRESULT result = IsEmpty(list) ? list.Add(0, replacement) : E_FAIL;
+  const HRESULT result = IsEmpty(list) ? ListStep([&] { return list.Add(0, replacement); }) : E_FAIL;
   if (FAILED(result)) PutBack(list, before);
   return result;
 }
@@ -85,7 +93,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   }
   ZEK_BOUNDARY
 
-  /// When memory runs out the set holds what could be read, which is less than the document: the answer says so.
+  /// When memory runs out the set keeps what it held, and the answer says so.
   HRESULT CreateLightSetFromStream(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
                                    const ZEKBaseUnknown_var& set) override try {
     const ZEKAllocationWatch watch;
@@ -104,7 +112,8 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
     }
     const Merged merged = MergeOf(*sets);
     if (watch.Failed()) return E_OUTOFMEMORY;
-    return merged.set && merged.before ? ReplaceElements(*sets, merged.set, merged.before) : E_FAIL;
+    if (!merged.set || !merged.before) return E_FAIL;
+    return watch.Answer(ReplaceElements(*sets, merged.set, merged.before));
   }
   ZEK_BOUNDARY
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "interfaces/links.h"
 #include "module/annotation/attribute_cut.h"
@@ -75,6 +76,12 @@ class ZEKENOLLightHyperlink : public Object<ZEKINOLHyperlink> {
   Record record_;
 };
 
+/// What a manager held, kept apart from it. It has no metaobject of its own, so that making one allocates only itself.
+struct HeldHyperlinks : ZEKObject {
+  std::vector<Record> records;
+  std::optional<ZEKUnicodeString> hidden_text;
+};
+
 class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksManager> {
   ZEK_CLASS(ZEKENOLLightHyperlinksManager, ZEKINOLHyperlinksManager, "ZEKANXLightANX", "ZEKANXLightCapture",
             "ZEKANXLightView", "ZEKANXLightCG", "ZEKANXLightSet", "ZEKANXResultSet")
@@ -119,6 +126,16 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
     // A document holds the hidden text beside the records whenever there is one, so their element without it says
     // that there is none.
     if (!hidden_text_) hidden_text_.emplace();
+    return S_OK;
+  }
+
+  /// Making the keeper is all that can fail, so it comes before anything changes.
+  HRESULT Exchange(ZEKBaseUnknown_var& held) {
+    if (!held) held = Make<HeldHyperlinks>();
+    auto* const kept = dynamic_cast<HeldHyperlinks*>(ObjectOf(held));
+    if (kept == nullptr) return E_INVALIDARG;
+    records_.swap(kept->records);
+    hidden_text_.swap(kept->hidden_text);
     return S_OK;
   }
 
@@ -191,6 +208,8 @@ struct HyperlinksWriter : Tie<ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperli
 
 struct HyperlinksReader : Tie<ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager> {
   HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) override try { return Target().Read(hyperlinks); }
+  ZEK_BOUNDARY
+  HRESULT ExchangeHyperlinksLightForm(ZEKBaseUnknown_var& held) override try { return Target().Exchange(held); }
   ZEK_BOUNDARY
 };
 

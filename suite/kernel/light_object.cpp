@@ -24,12 +24,12 @@ HRESULT ZEKANXLightObject::SetUUId(const wchar_t* text) {
   return S_OK;
 }
 
-void ZEKANXLightObject::SetUUIdText(ZEKUnicodeString text) {
+ZEKUnicodeString ZEKANXLightObject::SetUUIdText(ZEKUnicodeString text) {
   if (members_ != nullptr) {
     members_->Count(uuid_, -1);
     members_->Count(text, +1);
   }
-  uuid_ = std::move(text);
+  return std::exchange(uuid_, std::move(text));
 }
 
 HRESULT ZEKANXLightObject::GetLightSet(ZEKIANXLightSet** set) { return GiveInterface(set_.Get(), set); }
@@ -61,12 +61,26 @@ HRESULT ShownLightObject::GetProperties(ZEKVisPropertiesValues& values, int prop
 }
 
 void LightMembers::Add(Ref<ZEKANXLightObject> object, ZEKObject& set) {
-  object->set_ = &set;
-  object->members_ = this;
-  Count(object->uuid_, +1);
-  identities_.push_back(object->GetImpl());
+  // Each step that needs room is undone when the next one finds none; the object joins the set once all of it held.
+  ZEKANXLightObject& added = *object;
   objects_.push_back(std::move(object));
-  if (ZEKANXLightObject& added = *objects_.back(); added.index_ > 0) Hold(added, SlotFor(added.index_));
+  try {
+    identities_.push_back(added.GetImpl());
+  } catch (...) {
+    objects_.pop_back();
+    throw;
+  }
+  try {
+    ZEKANXLightObject** const slot = added.index_ > 0 ? &SlotFor(added.index_) : nullptr;
+    Count(added.uuid_, +1);
+    if (slot != nullptr) Hold(added, *slot);
+  } catch (...) {
+    identities_.pop_back();
+    objects_.pop_back();
+    throw;
+  }
+  added.set_ = &set;
+  added.members_ = this;
 }
 
 std::size_t UUIdCounts::Find(std::size_t key) const {

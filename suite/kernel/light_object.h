@@ -38,8 +38,8 @@ class ZEK_SUITE_API ZEKANXLightObject : public Object<ZEKIANXLight, ZEKINavigate
   HRESULT GetUUId(wchar_t** output) override { return GiveKernelText(uuid_, output); }
   HRESULT SetUUId(const wchar_t* text) override;
   const ZEKUnicodeString& UUId() const { return uuid_; }
-  /// From then on the set finds the object by this UUID.
-  void SetUUIdText(ZEKUnicodeString text);
+  /// From then on the set finds the object by this UUID. Answers the former one.
+  ZEKUnicodeString SetUUIdText(ZEKUnicodeString text);
 
   ZEKListValZEKUnicodeString* GetNames() override { return new ZEKListValZEKUnicodeString{name}; }
   /// The path through the object's set.
@@ -126,7 +126,7 @@ class LightMembers {
   LightMembers& operator=(const LightMembers&) = delete;
   ~LightMembers() { Clear(); }
 
-  /// Appends an object that is in no set yet.
+  /// Appends an object that is in no set yet. Should memory run out, nothing has changed.
   void Add(Ref<ZEKANXLightObject> object, ZEKObject& set);
   /// An object that lives on is in no set afterwards. The set drops the UUID counts itself.
   void Clear();

@@ -2,42 +2,46 @@
 
 #include <utility>
 
+#include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
+#include "platform/object/boundary.h"
+
 ZEK_DEFINE_CLASS(ZEKANXLightFake, ZEKANXLightObject)
 ZEK_DEFINE_CLASS(ZEKANXLightSet, ZEKANXLightObject)
 ZEK_DEFINE_CLASS(ZEKANXResultSet, ZEKANXLightSet)
 
-void ZEKANXLightSet::Clear() {
-  type = 0;
-  status = 1;
-  name = {};
-  SetUUIdText({});
-  values = {};
-  attribute_tree = {};
-  for (LightMembers* kind : AllMembers()) kind->Clear();
-  uuids_.Clear();
-  if (const ZEKIANXLightDefaultSpecifications_var defaults{GetImpl()}) defaults->SetDefaultSpecs({});
+HRESULT ZEKANXLightSet::Clear() {
+  LightSetContent dropped;
+  ZEK_RETURN_IF_FAILED(PutAside(dropped));
+  return S_OK;
 }
 
-void ZEKANXLightSet::PutAside(LightSetContent& aside) {
+HRESULT ZEKANXLightSet::PutAside(LightSetContent& aside) {
+  // What can fail comes first: the keepers of the default specifications and of the set's own hyperlinks, which may
+  // have to be made, the copy of the specifications, and the exchange of the hyperlinks for none.
+  const ZEKAllocationWatch watch;
+  aside.defaults = GetImpl();
+  if (aside.defaults) aside.defaults->GetDefaultSpecs(aside.default_specs);
+  aside.hyperlinks = GetImpl();
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  if (aside.hyperlinks) ZEK_RETURN_IF_FAILED(aside.hyperlinks->ExchangeHyperlinksLightForm(aside.held_hyperlinks));
+
   aside.type = std::exchange(type, 0);
   aside.sub_type = sub_type;
   aside.status = std::exchange(status, 1);
   GetIndex(&aside.index);
   aside.name = std::exchange(name, {});
-  aside.uuid = UUId();
-  SetUUIdText({});
+  aside.uuid = SetUUIdText({});
   aside.values = std::exchange(values, {});
   aside.attribute_tree = std::exchange(attribute_tree, {});
-  aside.uuids = std::move(uuids_);
-  uuids_.Clear();
+  aside.uuids = std::exchange(uuids_, {});
+  if (aside.uuids.IsCounting()) uuids_.StartCounting();
   const auto kinds = AllMembers();
   const auto aside_kinds = aside.AllMembers();
   for (std::size_t kind = 0; kind < kinds.size(); ++kind) aside_kinds[kind]->TakeAll(*kinds[kind], nullptr);
-  aside.defaults = GetImpl();
-  if (aside.defaults) {
-    aside.defaults->GetDefaultSpecs(aside.default_specs);
-    aside.defaults->SetDefaultSpecs({});
-  }
+  // An empty list takes no room, and leaves the specifications' own for their return.
+  if (aside.defaults) aside.defaults->SetDefaultSpecs({});
+  return S_OK;
 }
 
 void ZEKANXLightSet::TakeBack(LightSetContent& aside) {
@@ -53,7 +57,9 @@ void ZEKANXLightSet::TakeBack(LightSetContent& aside) {
   SetUUIdText(std::move(aside.uuid));
   values = std::move(aside.values);
   attribute_tree = std::move(aside.attribute_tree);
+  // The specifications go back into the room that they left, and the hyperlinks into their keeper's, which exists.
   if (aside.defaults) aside.defaults->SetDefaultSpecs(aside.default_specs);
+  if (aside.hyperlinks) aside.hyperlinks->ExchangeHyperlinksLightForm(aside.held_hyperlinks);
 }
 
 void ZEKANXLightSet::SetHost(const LightSetHost& host) {
@@ -129,10 +135,8 @@ HRESULT ZEKANXResultSet::SetResultFlag(const ZEKBoolean* flag) {
   return flag != nullptr ? Keep(result_flag, *flag != 0) : E_INVALIDARG;
 }
 
-HRESULT ZEKANXResultSet::Reset() {
-  Clear();
-  return S_OK;
-}
+HRESULT ZEKANXResultSet::Reset() try { return Clear(); }
+ZEK_BOUNDARY
 
 ZEKIANXLightSet_var NewLightSet() { return Make<ZEKANXLightSet>(); }
 

@@ -6,6 +6,7 @@
 
 #include "interfaces/default_specifications.h"
 #include "interfaces/light_set.h"
+#include "interfaces/links.h"
 #include "interfaces/set.h"
 #include "platform/plm/feature.h"
 #include "suite/kernel/light_attribute.h"
@@ -52,6 +53,9 @@ class LightSetContent {
   AttributeContent attribute_tree;
   ZEKIANXLightDefaultSpecifications_var defaults;
   ZEKListValZEKBaseUnknown_var default_specs;
+  /// The keeper of the set's own hyperlinks, and what it held.
+  ZEKINOLHyperlinksSetCompExtLinks_var hyperlinks;
+  ZEKBaseUnknown_var held_hyperlinks;
   UUIdCounts uuids;
   LightMembers annotations{uuids}, views{uuids}, ttrs{uuids}, frames{uuids}, geometries{uuids}, captures{uuids},
       fakes{uuids}, attributes{uuids};
@@ -70,12 +74,14 @@ class ZEKANXLightSet
     kind.Add(object, *this);
     return *object;
   }
-  /// Drops the objects and all that a document gave; what the host gave stays.
-  void Clear();
+  /// Drops the objects and all that a document gave, its own hyperlinks included; what the host gave stays.
+  /// E_OUTOFMEMORY, with the set as it was, when memory runs out.
+  HRESULT Clear();
   /// Leaves the set as `Clear` does, with what it held moved into `aside`, which holds nothing. The objects are in no
-  /// set while they are aside. A step per object, and no copy of any.
-  void PutAside(LightSetContent& aside);
-  /// Drops what the set holds of a document, and takes back what was put aside.
+  /// set while they are aside. A step per object, and no copy of any. E_OUTOFMEMORY, with the set as it was and
+  /// nothing aside, when memory runs out.
+  HRESULT PutAside(LightSetContent& aside);
+  /// Drops what the set holds of a document, and takes back what was put aside. Allocates nothing.
   void TakeBack(LightSetContent& aside);
   void SetHost(const LightSetHost& host);
 

@@ -1,8 +1,10 @@
 #include "suite/kernel/parser.h"
 
 #include "interfaces/links.h"
+#include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/object/allocator.h"
+#include "platform/object/boundary.h"
 #include "suite/kernel/element_reading.h"
 #include "suite/kernel/light_annotation.h"
 #include "suite/kernel/light_capture.h"
@@ -68,6 +70,8 @@ void Anchor(ZEKIANXLightSet* set, const ZEKIANXLightModelHandler_var& handler) {
   if (Ref<IUnknown> kept; FAILED(handler->GetLightSet(kept.Out()))) handler->SetLightSet(set);
 }
 
+constexpr const char* kOutOfMemory = "memory ran out while it was read";
+
 HRESULT Refuse(const std::string& reason, HRESULT answer = E_FAIL) {
   ZEKErrorLog("The light document cannot be read: " + reason + "\n");
   return answer;
@@ -76,30 +80,40 @@ HRESULT Refuse(const std::string& reason, HRESULT answer = E_FAIL) {
 }  // namespace
 
 HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
-                                                          ZEKIANXLightSet_var& set) const {
+                                                          ZEKIANXLightSet_var& set) const try {
+  const ZEKAllocationWatch watch;
   const ZEKXmlReader reader(text);
+  if (watch.Failed()) return Refuse(kOutOfMemory, E_OUTOFMEMORY);
   if (const std::string fault = FaultOf(reader); !fault.empty()) return Refuse(fault);
 
-  // An allocation that fails on the way leaves the set with less than the document, so the set takes back what it held.
-  const ZEKAllocationWatch watch;
+  // All that the read needs beyond the objects is made before the set changes, so that the set can take back what it
+  // held whatever fails, and anchoring it afterwards makes nothing: the model handler, and its weak anchor.
   ZEKIANXLightSet_var filled = set ? set : NewLightSet();
   auto* target = ZEKSysDynamicCast<ZEKANXLightSet>(filled);
   if (target == nullptr) return Refuse("the set to fill is not the kernel's");
-  // The keeper of the set's own hyperlinks adds to those it holds and cannot give them back, so it is handed them once
-  // the rest of the read has held; it is asked for before, since the asking allocates.
-  const ZEKXmlElement own_hyperlinks = reader.Root().Child("AnnotationSet").Child("Hyperlinks");
-  const ZEKINOLHyperlinksSetCompExtLinks_var keeper{own_hyperlinks ? filled.Get() : nullptr};
   const ZEKIANXLightModelHandler_var handler{container};
+  const Weak<> anchored{ObjectOf(handler)};
+  const ZEKXmlElement own_hyperlinks = reader.Root().Child("AnnotationSet").Child("Hyperlinks");
+  if (watch.Failed()) return Refuse(kOutOfMemory, E_OUTOFMEMORY);
 
   LightSetContent former;
-  target->PutAside(former);
-  ReadDocument(reader.Root(), *target);
-  if (keeper && !watch.Failed()) keeper->SetHyperlinksLightForm(own_hyperlinks.Node());
+  if (FAILED(target->PutAside(former))) return Refuse(kOutOfMemory, E_OUTOFMEMORY);
+  try {
+    ReadDocument(reader.Root(), *target);
+    // The set's own hyperlinks replace those that it had: the keeper holds none while the read runs.
+    if (own_hyperlinks && !watch.Failed()) HandOverHyperlinks(own_hyperlinks, *target);
+  } catch (const std::bad_alloc&) {
+    ZEKNoteAllocationFailure();
+  } catch (...) {
+    target->TakeBack(former);
+    throw;
+  }
   if (watch.Failed()) {
     target->TakeBack(former);
-    return Refuse("memory ran out while it was read", E_OUTOFMEMORY);
+    return Refuse(kOutOfMemory, E_OUTOFMEMORY);
   }
   Anchor(filled, handler);
   set = filled;
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "interfaces/light_services.h"
 #include "interfaces/links.h"
 #include "platform/xml/dom.h"
 #include "suite/exact/exact_model.h"
@@ -209,6 +212,79 @@ TEST_F(Hyperlinks, AnotherElementAddsToTheRecordsAndAWrongOneIsRefused) {
   EXPECT_EQ(note->SetHyperlinksLightForm(element("<Links><Hyperlink/></Links>")), E_UNEXPECTED);
   EXPECT_EQ(note->SetHyperlinksLightForm(nullptr), E_UNEXPECTED);
   EXPECT_THAT(LightFormOf(note), ElementsAre("See|a|0", "||0"));
+}
+
+/// A set's document: its attribute string and the content of its `Hyperlinks`.
+ZEKUnicodeString SetDocument(const std::string& att, const std::string& hyperlinks) {
+  return LightDocument{.set = Element("AnnotationSet", {.name = "S", .att = att},
+                                      hyperlinks.empty() ? "" : "<Hyperlinks>" + hyperlinks + "</Hyperlinks>")}
+      .Text();
+}
+
+/// What the next document writes of the set itself, from its identification on.
+std::string SetElementOf(const ZEKIANXLightSet_var& set) {
+  const std::string document = Generate(ListOf<ZEKIANXList>({set})).ToUtf8();
+  const std::size_t from = document.find("<ANXId");
+  return document.substr(from, document.find("</AnnotationSet>") - from);
+}
+
+using Step = std::function<HRESULT(ZEKIANXLightSet_var&)>;
+
+Step Parsed(const ZEKUnicodeString& text) {
+  return [text](ZEKIANXLightSet_var& set) {
+    return ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, set);
+  };
+}
+Step Streamed(const ZEKUnicodeString& text) {
+  return [text](ZEKIANXLightSet_var& set) {
+    return CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices")
+        ->CreateLightSetFromStream(text, nullptr, set);
+  };
+}
+Step Reset() {
+  return [](ZEKIANXLightSet_var& set) { return ZEKINOLResultSet_var(set)->Reset(); };
+}
+
+TEST(SetHyperlinks, BelongToTheDocumentLastReadAndGoWithAReset) {
+  const ZEKUnicodeString former = SetDocument(
+      "#x&$)Former", R"(<Hyperlink AnchorText="Shop" Address="http://shop" Type="0"/><HiddenText Text="Former"/>)");
+  const ZEKUnicodeString plain = SetDocument("", "");
+  const ZEKUnicodeString own_link = SetDocument("", R"(<Hyperlink AnchorText="Own" Address="http://own" Type="0"/>)");
+  const std::string former_element =
+      R"(<ANXId Name="S" Uuid="uuid-S" Att=" #x&amp;$)Former"/><ANXLoc Type="0" Id="" Status="1"/>)"
+      R"(<Hyperlinks><Hyperlink AnchorText="Shop" Address="http://shop" Type="0"/><HiddenText Text="Former"/>)"
+      R"(</Hyperlinks>)";
+  const std::string plain_element = R"(<ANXId Name="S" Uuid="uuid-S" Att=" "/><ANXLoc Type="0" Id="" Status="1"/>)";
+  const std::string own_link_element =
+      plain_element + R"(<Hyperlinks><Hyperlink AnchorText="Own" Address="http://own" Type="0"/></Hyperlinks>)";
+  const struct {
+    const char* road;
+    const ZEKUnicodeString& first;
+    Step then;
+    const char* hidden;
+    std::size_t hyperlinks;
+    std::string set_element;
+  } cases[] = {
+      {"parser, neither", former, Parsed(plain), nullptr, 0, plain_element},
+      {"parser, a hyperlink only", former, Parsed(own_link), nullptr, 1, own_link_element},
+      {"parser, the same document", own_link, Parsed(own_link), nullptr, 1, own_link_element},
+      {"parser, the same hidden text", former, Parsed(former), "Former", 1, former_element},
+      {"services, neither", former, Streamed(plain), nullptr, 0, plain_element},
+      {"services, a hyperlink only", former, Streamed(own_link), nullptr, 1, own_link_element},
+      {"services, the same document", own_link, Streamed(own_link), nullptr, 1, own_link_element},
+      {"reset", former, Reset(), nullptr, 0, R"(<ANXId Name="" Uuid="" Att=" "/><ANXLoc Type="0" Id="" Status="1"/>)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    ZEKIANXLightSet_var set = Rebuild(c.first, nullptr, NewResultSet());
+    ASSERT_EQ(c.then(set), S_OK);
+    const ZEKINOLHyperlinksManager_var manager{set};
+    ZEKUnicodeString hidden = "none";
+    EXPECT_EQ(manager->GetHiddenText(hidden), c.hidden ? S_OK : E_FAIL);
+    EXPECT_EQ(hidden, c.hidden ? c.hidden : "none");
+    EXPECT_EQ(HyperlinksOf(manager).size(), c.hyperlinks);
+    EXPECT_EQ(SetElementOf(set), c.set_element);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Reading a document into a set, and merging two sets, with each allocation of the call failing in turn.
+
+#include "interfaces/links.h"
+#include "suite/kernel/parser.h"
+#include "tests/heap/roads.h"
+
+namespace {
+
+/// A small document unlike the bracket's, whose set has a hidden text and a hyperlink of its own.
+ZEKUnicodeString FormerDocument() {
+  return LightDocument{
+      .set = Element("AnnotationSet", {.name = "Former", .att = "#x&$)Former", .attributes = R"(Standard="ISO")"},
+                     R"(<Hyperlinks><Hyperlink AnchorText="Shop" Address="http://shop" Type="0"/>)"
+                     R"(<HiddenText Text="Former"/></Hyperlinks>)"),
+      .annotations = Anx(1, TypeCode::kText, "Kept"),
+  }
+      .Text();
+}
+
+/// Another small document, with a view of its own.
+ZEKUnicodeString OtherDocument() {
+  return LightDocument{
+      .set = Element("AnnotationSet", {.name = "Other", .attributes = R"(Standard="ANSI")"}),
+      .annotations = Anx(1, TypeCode::kText, "Note#x&http://a") + Anx(2, TypeCode::kFlatness, "0^0^0^0^0^1;0"),
+      .views = Element("ANXView", {.id = 1, .name = "Top"}, "<ANXs>1 2</ANXs>"),
+  }
+      .Text();
+}
+
+/// A set as its next document shows it, with what it answers that its document does not show.
+std::string ContentsOf(const ZEKIANXLightSet_var& set) {
+  ZEKUnicodeString hidden = u"none";
+  ZEKVltList<ZEKINOLHyperlink> hyperlinks;
+  if (const ZEKINOLHyperlinksManager_var manager{set}) {
+    manager->GetHiddenText(hidden);
+    manager->GetHyperlinks(hyperlinks);
+  }
+  return "hidden text " + hidden.ToUtf8() + ", " + std::to_string(hyperlinks.size()) + " hyperlinks\n" +
+         DocumentOf(set);
+}
+
+ZEKIANXLightSet_var FilledResultSet() { return Rebuild(FormerDocument(), nullptr, NewResultSet()); }
+
+/// `CreateLightSetFromStream` of the bracket's document.
+struct Reading : Road {
+  explicit Reading(ZEKIANXLightSet_var into) : set(std::move(into)) {}
+
+  HRESULT Call() override { return services->CreateLightSetFromStream(text, nullptr, set); }
+  std::string State() override { return ContentsOf(set); }
+
+  ZEKINOLResultSetServices_var services = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices");
+  ZEKUnicodeString text = BracketDocument();
+  ZEKIANXLightSet_var set;
+};
+
+/// The parser itself, filling a set that held another document.
+struct Parsing : Road {
+  HRESULT Call() override { return ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, set); }
+  std::string State() override { return ContentsOf(set); }
+
+  ZEKUnicodeString text = BracketDocument();
+  ZEKIANXLightSet_var set = Rebuild(FormerDocument());
+};
+
+/// `ZEKINOLResultSet::Reset` of a filled set.
+struct Resetting : Road {
+  HRESULT Call() override { return result->Reset(); }
+  std::string State() override { return ContentsOf(set); }
+
+  ZEKIANXLightSet_var set = FilledResultSet();
+  ZEKINOLResultSet_var result{set};
+};
+
+/// `MergeSets` of a result set and a light set.
+struct Merging : Road {
+  Merging() { sets = ListOf<ZEKIANXList>({FilledResultSet(), Rebuild(OtherDocument())}); }
+
+  HRESULT Call() override { return services->MergeSets(sets); }
+  std::string State() override {
+    std::string state = NamesOf(sets.Get());
+    for (unsigned int at = 0; at < CountOf(sets); ++at) state += "\n" + DocumentOf(ItemOf(sets, at));
+    return state;
+  }
+
+  ZEKINOLResultSetServices_var services = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices");
+  ZEKIANXList_var sets;
+};
+
+TEST(HeapWalk, ReadingIntoASetAndMerging) {
+  for (const RoadCase& road : {
+           RoadCase{"CreateLightSetFromStream into a new set",
+                    [] { return std::make_unique<Reading>(NewResultSet()); }},
+           RoadCase{"CreateLightSetFromStream into a filled set",
+                    [] { return std::make_unique<Reading>(FilledResultSet()); }},
+           RoadCase{"GenerateLightModelFromBase into a filled set", [] { return std::make_unique<Parsing>(); }},
+           RoadCase{"Reset of a filled set", [] { return std::make_unique<Resetting>(); }},
+           RoadCase{"MergeSets", [] { return std::make_unique<Merging>(); }},
+       }) {
+    ExpectWalks(road);
+  }
+}
+
+}  // namespace
