@@ -23,7 +23,11 @@ class IdentityCollection : public ZEKRawCollPV {
 
   /// Passes over null.
   void Add(IUnknown* object) {
-    if (object != nullptr) Append(Ref<ZEKBaseUnknown>(IdentityOf(object)).Detach());
+    if (object == nullptr) return;
+    Ref<ZEKBaseUnknown> identity(IdentityOf(object));
+    // The collection takes the reference over only once it holds the entry.
+    Append(identity.Get());
+    static_cast<void>(identity.Detach());
   }
   void AddIfAbsent(IUnknown* object) {
     if (PositionOf(object, *this) == 0) Add(object);
