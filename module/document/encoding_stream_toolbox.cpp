@@ -44,7 +44,10 @@ HRESULT ZEKANXEncodingStreamToolbox::CompressStringStreamToStringBuffer(const ZE
 
   std::size_t size = ZEKSysCompressBound(utf8.size());
   auto compressed = std::make_unique_for_overwrite<char[]>(size);
-  ZEK_REQUIRE_SUCCESS(ZEKSysCompress2(utf8.data(), utf8.size(), static_cast<int>(level), compressed.get(), &size));
+  const HRESULT result = ZEKSysCompress2(utf8.data(), utf8.size(), static_cast<int>(level), compressed.get(), &size);
+  // The compressor's state comes from the heap, like the buffers.
+  if (result == E_OUTOFMEMORY) return result;
+  ZEK_REQUIRE_SUCCESS(result);
   ZEK_REQUIRE(size <= kLongestBuffer);
   *buffer = compressed.release();
   *length = static_cast<int>(utf8.size());

@@ -8,8 +8,9 @@
 
 class ZEKStreamer;
 
-/// Every failure, an empty text included, is reported and answers E_UNEXPECTED with the outputs untouched. Buffers
-/// that are handed out are arrays, which the caller frees with `delete[]`.
+/// Every failure, an empty text included, is reported and answers E_UNEXPECTED with the outputs untouched, but for
+/// running out of memory, which answers E_OUTOFMEMORY. Buffers that are handed out are arrays, which the caller frees
+/// with `delete[]`.
 class ZEK_MODULE_API ZEKANXEncodingStreamToolbox {
  public:
   /// The UTF-8 form and its length in bytes; a zero byte follows it.

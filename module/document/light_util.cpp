@@ -18,6 +18,9 @@ HRESULT Abend(HRESULT result) {
   return result;
 }
 
+/// A failure of the XML library as this wrapper answers it: running out of memory stays what it is.
+HRESULT Refusal(HRESULT result, HRESULT otherwise) { return result == E_OUTOFMEMORY ? result : otherwise; }
+
 CORBAAny ReadInteger(std::string_view text) {
   // Integers are stored unsigned: a negative one may stand there as its 32 bits.
   if (unsigned int bits = 0; ReadNumber(text, bits)) return static_cast<int>(bits);
@@ -48,10 +51,17 @@ ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) try {
   if (root_name.IsEmpty()) return E_FAIL;
-  ZEK_REQUIRE_SUCCESS(builder_->createDocument("Nolvane", document_));
-  ZEK_REQUIRE_SUCCESS(document_->getDocumentElement(root_));
-  ZEK_REQUIRE_SUCCESS(SetAttribute(root_, "Version", version));
-  return SetAttribute(root_, "StreamVersion", stream_version);
+  ZEKIDOMDocument_var document;
+  ZEKIDOMElement_var root;
+  const HRESULT created = builder_->createDocument("Nolvane", document);
+  if (!ZEK_CHECK_SUCCESS(created)) return Refusal(created, E_UNEXPECTED);
+  ZEK_REQUIRE_SUCCESS(document->getDocumentElement(root));
+  ZEK_RETURN_IF_FAILED(SetAttribute(root, "Version", version));
+  ZEK_RETURN_IF_FAILED(SetAttribute(root, "StreamVersion", stream_version));
+  // A document whose root could not take its versions would pass for one of the oldest format.
+  document_ = std::move(document);
+  root_ = std::move(root);
+  return S_OK;
 }
 ZEK_BOUNDARY
 
@@ -72,7 +82,9 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightUtil::CreateNode(const ZEKIDOMNode_var& parent, const Text& name, ZEKIDOMNode_var& node) try {
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMElement_var element;
-  if (FAILED(Abend(document_->createElement(name, element)))) return E_FAIL;
+  if (const HRESULT created = Abend(document_->createElement(name, element)); FAILED(created)) {
+    return Refusal(created, E_FAIL);
+  }
   ZEK_RETURN_IF_FAILED(Abend(parent->appendChild(element)));
   node = element;
   return S_OK;
@@ -81,7 +93,8 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const Text& name, const Text& attribute,
                                             const Text& value, ZEKIDOMNode_var& node) try {
-  if (!parent || FAILED(Abend(CreateNode(parent, name, node)))) return E_FAIL;
+  if (!parent) return E_FAIL;
+  if (const HRESULT created = Abend(CreateNode(parent, name, node)); FAILED(created)) return Refusal(created, E_FAIL);
   return AddNodeAttr(node, attribute, value);
 }
 ZEK_BOUNDARY
@@ -102,7 +115,7 @@ HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Tex
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMText_var node;
   const HRESULT created = Abend(document_->createTextNode(text, node));
-  if (FAILED(created)) return E_FAIL;
+  if (FAILED(created)) return Refusal(created, E_FAIL);
   // An empty text makes no node: there is nothing to append.
   return node ? Abend(parent->appendChild(node)) : created;
 }

@@ -20,7 +20,8 @@ class ZEK_MODULE_API ZEKANXLightUtil {
   ZEKANXLightUtil& operator=(const ZEKANXLightUtil&) = delete;
   virtual ~ZEKANXLightUtil();
 
-  /// Starts a new document. Its root is "Nolvane" whatever the name; an empty name gives E_FAIL and changes nothing.
+  /// Starts a new document. Its root is "Nolvane" whatever the name; an empty name gives E_FAIL, and running out of
+  /// memory E_OUTOFMEMORY, and a failure changes nothing.
   HRESULT Init(const Text& root_name, const Text& version, const Text& stream_version);
   /// Lets the document go; it ends with the last handle on any of its nodes.
   void Clear();

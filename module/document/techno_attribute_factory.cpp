@@ -165,6 +165,8 @@ ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(ZEKTTRSAttributeCategory category, ZEKTANode* parent) try {
   Ref<ZEKTANodeImpl> level = NewNode(ZEKTANodeImpl::kCategoryLevel, parent, nullptr, ZEKTANodeImpl::Structural);
+  // A node that could not be made leaves nothing to fill: memory ran out, and the tree's watch has seen it.
+  if (!level) return nullptr;
   level->SetAttribute(ZEKTANodeImpl::kCategory, NumberText(category));
   return level.Detach();
 }
@@ -207,9 +209,11 @@ Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeP
                                                             ZEKTANode* sibling) try {
   if (!ZEK_CHECK_POINTER(parent)) return nullptr;
   Ref<ZEKTANodeImpl> header = NewNode(u"ANXAttribute", parent, sibling);
+  if (!header) return nullptr;
   SetClassification(provider, *header);
 
   const Ref<ZEKTANodeImpl> identification = NewNode(u"ANXId", header);
+  if (!identification) return header;
   identification->SetAttribute(u"Name", NameOf(provider));
   ZEKUnicodeString uuid;
   if (FAILED(ReadUUID(provider, uuid))) return header;
@@ -217,6 +221,7 @@ Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeP
   written_uuids_.insert(std::move(uuid));
 
   const Ref<ZEKTANodeImpl> location = NewNode(u"ANXLoc", header);
+  if (!location) return header;
   location->SetAttribute(u"Type", NumberText<int>(TypeCode::kAttribute));
   location->SetAttribute(u"Id", NumberText(NextElementId(provider)));
   location->SetAttribute(u"Status", u"1");
@@ -270,6 +275,7 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
   if (paths.IsEmpty() && !ttrs_list) return nullptr;
 
   Ref<ZEKTATTRSNodeImpl> link = NewLink<ZEKTATTRSNodeImpl>(name, parent);
+  if (!link) return nullptr;
   link->AppendGeomLinks(paths);
   link->AppendGeomLinks(ttrs_list);
   return link.Detach();
@@ -295,6 +301,7 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& nam
                                                      const ZEKListValZEKUnicodeString& uuids, ZEKTANode* parent) try {
   if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
   Ref<ZEKTAInternalLinksNodeImpl> link = NewLink<ZEKTAInternalLinksNodeImpl>(name, parent);
+  if (!link) return nullptr;
   link->AppendInternalLink(uuids);
   return link.Detach();
 }
@@ -335,6 +342,7 @@ HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKUnicodeString& name, const ZE
                                           ZEKTANode* parent) try {
   ZEK_REQUIRE_POINTER(parent);
   const Ref<ZEKTANodeImpl> node = NewNode(u"Param", parent);
+  if (!node) return E_OUTOFMEMORY;
   node->SetAttribute(u"Name", name);
   node->SetAttribute(u"Magnitude", magnitude);
   node->SetAttribute(u"Value", value);

@@ -173,6 +173,8 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
     ShownGeometries geometries;
     ZEK_RETURN_IF_FAILED(ReadShownGeometries(capture, all_.geometries, geometries));
     Texts values = Values(capture, id, camera.name, geometries.positions);
+    // Only running out of memory leaves the list without its entries, and the run's watch has seen it.
+    if (values.Size() != CaptureValue::kCount) return E_OUTOFMEMORY;
     ZEK_RETURN_IF_FAILED(ReadManagement(*capture, values));
     ZEKBoolean uncut_support = 0;
     ZEK_RETURN_IF_FAILED(ReadUncutSupport(*capture, uncut_support));

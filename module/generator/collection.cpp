@@ -108,7 +108,10 @@ class ZEKANXLightServicesAdapt::Collector {
 
   void AddView(ZEKIANXView* view, const ZEKINOLSet_var& set) try {
     const ZEKIANXLightView_var light(view);
+    const std::size_t visualized = found_.view_reps.size();
     Visualize(view, found_.view_reps);
+    // Memory ran out, and the run's watch has seen it.
+    if (found_.view_reps.size() == visualized) return;
     if (!light) AddSketch(view, found_.view_reps.back());
 
     const Ref<ZEKRep> hatch = light ? OwnHatch(light) : ComputedHatch(view, set);

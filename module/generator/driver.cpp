@@ -64,7 +64,7 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
 
   HRESULT Write(GenerationRun run, const Text& version) try {
     const VisualisationScope visualisation(*generator_.visu_manager_, ZEKNOLVisuMngrMode::Document);
-    document_.Init("Nolvane", version, "1");
+    ZEK_RETURN_IF_FAILED(document_.Init("Nolvane", version, "1"));
     document_.GetRootNode(root_);
     generator_.CollectObjects(sets_, run.target_release, run.objects);
 
@@ -140,39 +140,44 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                                            ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                                            ZEKBaseUnknown* attribute_source, Status* status) try {
   // Where memory runs out the run carries on with less, as it does for an object that answers nothing. Such a
-  // document would pass for a good one, so the run hands nothing out and says why.
+  // document would pass for a good one, so the run hands nothing out and says why, whatever step noticed it first.
   const ZEKAllocationWatch watch;
-  ZEK_REQUIRE_POINTER(sets);
-  ZEK_REQUIRE_POINTER(CanWrite());
-  ZEK_REQUIRE_POINTER(visu_manager_);
-  const Ref<ZEKTANodeFactoryImpl> attributes = AttributeTreeOf(attribute_source);
-  ZEK_REQUIRE(!attributes || !attributes->WasCutShort());
-  if (CountOf(sets) == 0 && !HasContent(attributes)) return watch.Answer(S_FALSE);
+  const auto run = [&]() -> HRESULT {
+    ZEK_REQUIRE_POINTER(sets);
+    ZEK_REQUIRE_POINTER(CanWrite());
+    ZEK_REQUIRE_POINTER(visu_manager_);
+    const Ref<ZEKTANodeFactoryImpl> attributes = AttributeTreeOf(attribute_source);
+    ZEK_REQUIRE(!attributes || !attributes->WasCutShort());
+    if (CountOf(sets) == 0 && !HasContent(attributes)) return S_FALSE;
 
-  const PerformanceProbe probe;
-  const ModelOutput output{mode, text, buffer, length, compressed_length};
-  if (IsSaxRoadSelected()) return watch.Answer(GenerateThroughSax(sets, links_as_xml_ids, output, watch));
+    const PerformanceProbe probe;
+    const ModelOutput output{mode, text, buffer, length, compressed_length};
+    if (IsSaxRoadSelected()) return GenerateThroughSax(sets, links_as_xml_ids, output, watch);
 
-  Text document;
-  int run_version = version;
-  Status run_status = status != nullptr ? *status : Status::Complete;
-  {
-    DocumentWriter writer(*this, sets, attributes);
-    ZEK_RETURN_IF_FAILED(watch.Answer(writer.Write({.target_release = target_release,
-                                                    .links_as_xml_ids = links_as_xml_ids,
-                                                    .context = context,
-                                                    .status = status != nullptr ? &run_status : nullptr,
-                                                    .thumbnails = ThumbnailsArePermitted()},
-                                                   QueryVersion(run_version))));
-    ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
-  }
-  if (const char* path = ZEKGetEnv("ZEK_NOL_DOM_STREAM_DUMP")) {
-    ZEK_REQUIRE_SUCCESS(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path));
-  }
-  ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
-  version = run_version;
-  Give(run_status, status, S_OK);
-  return S_OK;
+    Text document;
+    int run_version = version;
+    Status run_status = status != nullptr ? *status : Status::Complete;
+    {
+      DocumentWriter writer(*this, sets, attributes);
+      ZEK_RETURN_IF_FAILED(writer.Write({.target_release = target_release,
+                                         .links_as_xml_ids = links_as_xml_ids,
+                                         .context = context,
+                                         .status = status != nullptr ? &run_status : nullptr,
+                                         .thumbnails = ThumbnailsArePermitted()},
+                                        QueryVersion(run_version)));
+      ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
+    }
+    if (const char* path = ZEKGetEnv("ZEK_NOL_DOM_STREAM_DUMP")) {
+      ZEK_REQUIRE_SUCCESS(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path));
+    }
+    // The final form is made aside, and handed out only when everything before it held.
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
+    version = run_version;
+    Give(run_status, status, S_OK);
+    return S_OK;
+  };
+  return watch.Answer(run());
 }
 ZEK_BOUNDARY
 

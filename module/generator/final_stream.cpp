@@ -1,4 +1,6 @@
 // The three forms in which a finished document is handed out.
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,12 +19,37 @@ ZEKUnicodeString OneCharacterPerByte(std::string_view bytes) {
   return units;
 }
 
-HRESULT GiveCompressed(const ZEKUnicodeString& document, const ModelOutput& output) {
-  ZEK_REQUIRE_SUCCESS(ZEKANXEncodingStreamToolbox::CompressStringStreamToStringBuffer(
-      document, kZEKBestCompression, output.buffer, output.length, output.compressed_length));
+/// What one form hands out, made before any output is touched.
+struct Handed {
+  std::optional<ZEKUnicodeString> text;
+  std::unique_ptr<char[]> buffer;
+  int length = 0;
+  int compressed_length = 0;
+
+  /// Moves everything into the outputs; nothing here can fail.
+  void Into(const ModelOutput& output) noexcept {
+    if (buffer) {
+      *output.buffer = buffer.release();
+      *output.length = length;
+      *output.compressed_length = compressed_length;
+    }
+    if (text) output.text = std::move(*text);
+  }
+};
+
+HRESULT Compressed(const ZEKUnicodeString& document, const ModelOutput& output, Handed& handed) {
+  ZEK_REQUIRE_POINTER(output.buffer);
+  ZEK_REQUIRE_POINTER(output.length);
+  ZEK_REQUIRE_POINTER(output.compressed_length);
+  char* bytes = nullptr;
+  const HRESULT result = ZEKANXEncodingStreamToolbox::CompressStringStreamToStringBuffer(
+      document, kZEKBestCompression, &bytes, &handed.length, &handed.compressed_length);
+  handed.buffer.reset(bytes);
+  if (result == E_OUTOFMEMORY) return result;
+  ZEK_REQUIRE_SUCCESS(result);
   // The callers of the old stream format take the compressed bytes from the text.
   if (ZEKIsEnvSet("ZEK_NOL_OLD_DOM_STREAM_UNSTREAM")) {
-    output.text = OneCharacterPerByte({*output.buffer, static_cast<std::size_t>(*output.compressed_length)});
+    handed.text = OneCharacterPerByte({handed.buffer.get(), static_cast<std::size_t>(handed.compressed_length)});
   }
   return S_OK;
 }
@@ -31,15 +58,22 @@ HRESULT GiveCompressed(const ZEKUnicodeString& document, const ModelOutput& outp
 
 HRESULT GenerateFinalStream(ZEKUnicodeString document, const ModelOutput& output) {
   ZEK_REQUIRE(!document.IsEmpty());
+  const ZEKAllocationWatch watch;
+  Handed handed;
   switch (output.mode) {
     case ZEKANXXMLMode::Compressed:
-      return GiveCompressed(document, output);
+      ZEK_RETURN_IF_FAILED(Compressed(document, output, handed));
+      break;
     case ZEKANXXMLMode::Base64:
-      ZEK_REQUIRE_SUCCESS(ZEKCodePage::ConvertToBase64(document.ToUtf8(), output.text));
+      handed.text.emplace();
+      ZEK_REQUIRE_SUCCESS(ZEKCodePage::ConvertToBase64(document.ToUtf8(), *handed.text));
       break;
     case ZEKANXXMLMode::Text:
-      output.text = std::move(document);
+      handed.text = std::move(document);
       break;
   }
-  return S_OK;
+  return watch.HandOut([&] {
+    handed.Into(output);
+    return S_OK;
+  });
 }

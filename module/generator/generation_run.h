@@ -24,9 +24,10 @@ class IdentityCollection : public ZEKRawCollPV {
   /// Passes over null. The reference is handed over only once the room for it is there.
   void Add(IUnknown* object) {
     if (object == nullptr) return;
-    Ref<ZEKBaseUnknown> held(IdentityOf(object));
-    Append(held.Get());
-    static_cast<void>(held.Detach());
+    Ref<ZEKBaseUnknown> identity(IdentityOf(object));
+    // The collection takes the reference over only once it holds the entry.
+    Append(identity.Get());
+    static_cast<void>(identity.Detach());
   }
   void AddIfAbsent(IUnknown* object) {
     if (PositionOf(object, *this) == 0) Add(object);

@@ -62,6 +62,6 @@ HRESULT GenerateThroughSax(ZEKIANXList* sets, const ZEKBoolean* links_as_xml_ids
   if (!hands_out) return dumped == S_OK ? S_OK : E_UNEXPECTED;
   if (document.IsEmpty()) return E_UNEXPECTED;
   if (watch.Failed()) return E_OUTOFMEMORY;
-  ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
+  if (!ZEK_CHECK_SUCCESS(GenerateFinalStream(std::move(document), output))) return watch.Answer(E_UNEXPECTED);
   return S_OK;
 }

@@ -171,11 +171,14 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     ZEKBaseUnknown* identity = IdentityOf(element);
     auto& known = generator_.rge_paths_;
     if (const auto entry = known.find(identity); entry != known.end()) return &entry->second.paths;
+    // Paths that memory cut short must not be kept: every later run of the component would write them.
+    const ZEKAllocationWatch watch;
     Paths paths;
     if (FAILED(ComputePaths(element, geometry, paths))) return nullptr;
-    Texts& texts = known.emplace(identity, KnownPaths{identity, {}}).first->second.paths;
-    AppendListsOfIntAsStrings(paths, texts);
-    return &texts;
+    KnownPaths computed{identity, {}};
+    AppendListsOfIntAsStrings(paths, computed.paths);
+    if (watch.Failed()) return nullptr;
+    return &known.emplace(identity, std::move(computed)).first->second.paths;
   }
   ZEK_BOUNDARY_AS({})
 

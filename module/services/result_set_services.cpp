@@ -82,12 +82,14 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   HRESULT GenerateLightModelStream(ZEKIANXList* sets, int& version, ZEKUnicodeString& text,
                                    ZEKBaseUnknown_var import_manager) override try {
     if (sets == nullptr) return E_FAIL;
-    // The generator hands out nothing when it fails, and its own members may be what could not be made.
+    // The generator hands out nothing when it fails. Its own members may be what could not be made, before its own
+    // watch opens: it must not run without them.
     const ZEKAllocationWatch watch;
     const bool from_product_set = ZEKSysDynamicCast<ZEKANXResultSetFromW5PrdSetServices>(import_manager) != nullptr;
     unsigned int release = from_product_set ? kProductSetTargetRelease : kDefaultTargetRelease;
     ZEKANXLightServicesBase generator;
     generator.StoreGlobalImportManager(import_manager);
+    if (watch.Failed()) return E_OUTOFMEMORY;
     return watch.Answer(generator.GenerateXmlNOLLightModel(sets, ZEKANXXMLMode::Text, version, text, nullptr, nullptr,
                                                            nullptr, &release, nullptr, nullptr, nullptr, nullptr));
   }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -135,5 +136,7 @@ class OwnedCollection : public ZEKRawCollPV {
 /// Appends a heap copy of `value`, which the collection's receiver deletes.
 template <class T>
 void AppendCopy(ZEKRawCollPV& collection, T value) {
-  collection.Append(new T(std::move(value)));
+  auto copy = std::make_unique<T>(std::move(value));
+  collection.Append(copy.get());
+  static_cast<void>(copy.release());
 }

@@ -14,7 +14,8 @@ inline constexpr int kZEKBestCompression = 9;
 ZEK_PLATFORM_API std::size_t ZEKSysCompressBound(std::size_t length);
 
 /// Compresses at a level from 0 to 9. `destination_length` is the room going in and the compressed length coming
-/// out. E_INVALIDARG for another level or a null pointer, E_FAIL when there is too little room.
+/// out. E_INVALIDARG for another level or a null pointer, E_FAIL when there is too little room, E_OUTOFMEMORY, noted,
+/// when the compressor's state cannot be made.
 ZEK_PLATFORM_API HRESULT ZEKSysCompress2(const char* source, std::size_t source_length, int level, char* destination,
                                          std::size_t* destination_length);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "platform/foundation/log.h"
 
@@ -38,7 +39,11 @@ Modeler& Modeler::Instance() {
 
 ZEKMetaClass& Modeler::Find(std::string_view name) {
   auto found = classes_.find(name);
-  if (found == classes_.end()) found = classes_.emplace(name, new ZEKMetaClass(name)).first;
+  if (found == classes_.end()) {
+    // Made first, so that the map takes it over only once its entry exists.
+    std::unique_ptr<ZEKMetaClass> made(new ZEKMetaClass(name));
+    found = classes_.emplace(name, std::move(made)).first;
+  }
   return *found->second;
 }
 

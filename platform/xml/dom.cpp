@@ -78,19 +78,28 @@ class ZEKDOMNode final : public Object<ZEKIDOMElement, ZEKIDOMText, ZEKIDOMDocum
 
   HRESULT setAttribute(const ZEKUnicodeString& name, const ZEKUnicodeString& value) override {
     if (!IsName(name.View())) return E_INVALIDARG;
-    tree_->SetAttribute(node_, name.ToUtf8().c_str(), name.GetLengthInChar(), value.View());
-    return S_OK;
+    return tree_->SetAttribute(node_, name.ToUtf8().c_str(), name.GetLengthInChar(), value.View());
   }
 
   HRESULT getDocumentElement(ZEKIDOMElement_var& root) override { return GiveIfAny(tree_->Root(), root); }
 
   HRESULT createElement(const ZEKUnicodeString& name, ZEKIDOMElement_var& element) override {
     if (!IsName(name.View())) return E_INVALIDARG;
-    return GiveIfAny(tree_->AppendElement(tree_->Unattached(), name.ToUtf8().c_str(), name.GetLengthInChar()), element);
+    const pugi::xml_node unattached = tree_->Unattached();
+    const pugi::xml_node created =
+        unattached ? tree_->AppendElement(unattached, name.ToUtf8().c_str(), name.GetLengthInChar()) : unattached;
+    return created ? GiveIfAny(created, element) : E_OUTOFMEMORY;
   }
 
   HRESULT createTextNode(const ZEKUnicodeString& text, ZEKIDOMText_var& node) override {
-    return GiveIfAny(tree_->AppendText(tree_->Unattached(), text.View()), node);
+    const pugi::xml_node unattached = tree_->Unattached();
+    if (!unattached) return E_OUTOFMEMORY;
+    pugi::xml_node created;
+    const HRESULT result = tree_->AppendText(unattached, text.View(), created);
+    if (FAILED(result)) return result;
+    // An empty text empties the handle too.
+    GiveIfAny(created, node);
+    return result;
   }
 
   HRESULT getElementsByTagName(const ZEKUnicodeString& name, ZEKIDOMNodeList_var& elements) override {
@@ -144,7 +153,9 @@ class ZEKDOMDocumentBuilder final : public Object<ZEKIXMLDOMDocumentBuilder> {
   HRESULT createDocument(const ZEKUnicodeString& root_name, ZEKIDOMDocument_var& document) override {
     if (!IsName(root_name.View())) return E_INVALIDARG;
     const auto tree = Make<Tree>();
-    tree->AppendElement(tree->Top(), root_name.ToUtf8().c_str(), root_name.GetLengthInChar());
+    if (!tree->AppendElement(tree->Top(), root_name.ToUtf8().c_str(), root_name.GetLengthInChar())) {
+      return E_OUTOFMEMORY;
+    }
     document = HandleOf(tree, tree->Top());
     return S_OK;
   }

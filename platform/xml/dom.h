@@ -1,6 +1,7 @@
 // The document object model. Every handle keeps its whole document alive; two handles on one node need not be the
 // same object. A document is well-formed at all times: characters that XML 1.0 forbids are dropped from values and
-// texts, and an illegal name is refused. On failure the outputs are untouched.
+// texts, and an illegal name is refused. On failure the outputs are untouched, and a step for which memory ran out
+// adds nothing and answers E_OUTOFMEMORY.
 //
 // For large documents, "reader.h" and "writer.h" reach the same nodes without a handle for each.
 #pragma once

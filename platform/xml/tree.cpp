@@ -65,7 +65,10 @@ pugi::xml_node Tree::Root() const {
 
 // pugixml has no nodes without a parent, so they wait under a first child of the document that nothing else sees.
 pugi::xml_node Tree::Unattached() {
-  if (!std::exchange(has_unattached_, true)) Top().prepend_child(pugi::node_element);
+  if (!has_unattached_) {
+    if (!Top().prepend_child(pugi::node_element)) return {};
+    has_unattached_ = true;
+  }
   return Top().first_child();
 }
 
@@ -78,14 +81,19 @@ pugi::xml_node Tree::AppendElement(pugi::xml_node parent, const char* name, std:
   return parent.append_child(name);
 }
 
-pugi::xml_node Tree::AppendText(pugi::xml_node parent, std::u16string_view text) {
+HRESULT Tree::AppendText(pugi::xml_node parent, std::u16string_view text, pugi::xml_node& node) {
   const std::string_view allowed = ToAllowedUtf8(text, utf8_, parent.name(), nullptr);
   // A reader would find no text there.
-  if (allowed.empty()) return {};
+  if (allowed.empty()) return S_FALSE;
+  pugi::xml_node added = parent.append_child(pugi::node_pcdata);
+  if (!added) return E_OUTOFMEMORY;
+  if (!added.set_value(allowed.data(), allowed.size())) {
+    parent.remove_child(added);
+    return E_OUTOFMEMORY;
+  }
   expected_length_ += text.size();
-  pugi::xml_node node = parent.append_child(pugi::node_pcdata);
-  node.set_value(allowed.data(), allowed.size());
-  return node;
+  node = added;
+  return S_OK;
 }
 
 HRESULT Tree::AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length,
@@ -96,20 +104,24 @@ HRESULT Tree::AppendAttribute(pugi::xml_node element, const char* name, std::siz
     return E_INVALIDARG;
   }
   const std::string_view allowed = ToAllowedUtf8(value, utf8_, element.name(), name);
+  pugi::xml_attribute attribute = element.append_attribute(name);
+  if (!attribute) return E_OUTOFMEMORY;
+  if (!attribute.set_value(allowed.data(), allowed.size())) {
+    element.remove_attribute(attribute);
+    return E_OUTOFMEMORY;
+  }
   expected_length_ += name_length + value.size() + std::string_view(R"( ="")").size();
-  element.append_attribute(name).set_value(allowed.data(), allowed.size());
   return S_OK;
 }
 
-void Tree::SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value) {
+HRESULT Tree::SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length,
+                           std::u16string_view value) {
   pugi::xml_attribute attribute = element.attribute(name);
-  if (!attribute) {
-    AppendAttribute(element, name, name_length, value);
-    return;
-  }
+  if (!attribute) return AppendAttribute(element, name, name_length, value);
   const std::string_view allowed = ToAllowedUtf8(value, utf8_, element.name(), name);
+  if (!attribute.set_value(allowed.data(), allowed.size())) return E_OUTOFMEMORY;
   expected_length_ += value.size();
-  attribute.set_value(allowed.data(), allowed.size());
+  return S_OK;
 }
 
 pugi::xml_node NextWithin(pugi::xml_node top, pugi::xml_node node) {

@@ -16,6 +16,8 @@ class xml_node;
 namespace qrv::xml {
 
 /// Every change goes through these operations, which keep the document well-formed; names are checked by the caller.
+/// pugixml answers a null node where its heap gave no memory; such a step adds nothing and answers E_OUTOFMEMORY, or
+/// no node, and the heap has noted the failure.
 class Tree final : public ZEKObject {
  public:
   Tree();
@@ -27,16 +29,19 @@ class Tree final : public ZEKObject {
 
   pugi::xml_node Top() const;
   pugi::xml_node Root() const;
-  /// The parent of the nodes that have been created and not appended yet. It is no part of the document.
+  /// The parent of the nodes that have been created and not appended yet. It is no part of the document. None when
+  /// it cannot be made.
   pugi::xml_node Unattached();
   pugi::xml_node FirstChild(pugi::xml_node parent) const;
 
+  /// None when memory ran out.
   pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, std::size_t name_length);
-  /// None, and nothing appended, for a text that is empty once its forbidden characters are dropped.
-  pugi::xml_node AppendText(pugi::xml_node parent, std::u16string_view text);
+  /// S_FALSE, and nothing appended, for a text that is empty once its forbidden characters are dropped.
+  HRESULT AppendText(pugi::xml_node parent, std::u16string_view text, pugi::xml_node& node);
   /// Refuses an attribute that the element has already, with a logged reason and E_INVALIDARG.
   HRESULT AppendAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value);
-  void SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value);
+  /// Replaces the value of an attribute, or appends it. A value that cannot be stored leaves the one it had.
+  HRESULT SetAttribute(pugi::xml_node element, const char* name, std::size_t name_length, std::u16string_view value);
 
  private:
   std::unique_ptr<char[]> source_;  // parsed in place: the nodes point into it

@@ -15,7 +15,8 @@ ZEKXmlWriter::ZEKXmlWriter(ZEKIDOMDocument* document, ZEKIDOMNode* element) {
 
 ZEKXmlWriter ZEKXmlWriter::Child(ZEKXmlName name) const {
   if (!*this) return *this;
-  return {tree_, tree_->AppendElement(NodeAt(node_), name.Text(), name.Length()).internal_object()};
+  const pugi::xml_node child = tree_->AppendElement(NodeAt(node_), name.Text(), name.Length());
+  return child ? ZEKXmlWriter(tree_, child.internal_object()) : ZEKXmlWriter(E_OUTOFMEMORY);
 }
 
 ZEKXmlWriter ZEKXmlWriter::Attribute(ZEKXmlName name, std::u16string_view value) const {
@@ -25,8 +26,9 @@ ZEKXmlWriter ZEKXmlWriter::Attribute(ZEKXmlName name, std::u16string_view value)
 }
 
 ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
-  if (*this) tree_->AppendText(NodeAt(node_), text);
-  return *this;
+  if (!*this) return *this;
+  pugi::xml_node node;
+  return SUCCEEDED(tree_->AppendText(NodeAt(node_), text, node)) ? *this : ZEKXmlWriter(E_OUTOFMEMORY);
 }
 
 ZEKIDOMNode_var ZEKXmlWriter::Node() const { return qrv::xml::HandleOf(tree_, NodeAt(node_)); }

@@ -39,8 +39,8 @@ class ZEK_PLATFORM_API ZEKXmlWriter {
   /// False unless the node is an element of that document.
   ZEKXmlWriter(ZEKIDOMDocument* document, ZEKIDOMNode* element);
   explicit operator bool() const { return node_ != nullptr; }
-  /// S_OK while the writer adds. E_FAIL when it was made on a node that is no element of the document, and
-  /// E_INVALIDARG once it has been refused an attribute.
+  /// S_OK while the writer adds. E_FAIL when it was made on a node that is no element of the document,
+  /// E_INVALIDARG once it has been refused an attribute, and E_OUTOFMEMORY once memory ran out for a step.
   HRESULT Result() const { return result_; }
 
   /// Appends a child element and answers its writer.

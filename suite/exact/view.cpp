@@ -1,4 +1,6 @@
 // What views and captures answer.
+#include <memory>
+
 #include <unordered_set>
 
 #include "platform/foundation/number_text.h"
@@ -24,7 +26,14 @@ struct ExtractionView : WithSection<ZEKIANXExtractionView> {
   }
   HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) override {
     if (flag == nullptr || points == nullptr || plane == nullptr) return E_INVALIDARG;
-    for (const ZEKMathPoint& point : Cut().profile) points->Append(new double[3]{point.x, point.y, point.z});
+    for (const ZEKMathPoint& point : Cut().profile) {
+      auto coordinates = std::make_unique<double[]>(3);
+      coordinates[0] = point.x;
+      coordinates[1] = point.y;
+      coordinates[2] = point.z;
+      points->Append(coordinates.get());
+      static_cast<void>(coordinates.release());
+    }
     *plane = Cut().plane;
     return Give(Cut().inverted, flag);
   }

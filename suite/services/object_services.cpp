@@ -81,10 +81,15 @@ class ZEKANXExtractionViewServices : public Object<ZEKIANXExtractionViewServices
   HRESULT GetSectionData(ZEKIANXExtractionView* view, ZEKBoolean& inverted, ZEKRawCollPV& points,
                          ZEKMathPlane& plane) override {
     if (view == nullptr) return E_INVALIDARG;
-    ZEKRawCollPV profile;
-    const HRESULT result = view->GetSectionPlaneAndProfile(&inverted, &profile, &plane);
-    for (double* coordinates : profile.As<double>()) {
-      const std::unique_ptr<double[]> point(coordinates);
+    // The arrays of the profile are ours, whatever happens to their copies.
+    struct Profile {
+      ZEKRawCollPV arrays;
+      ~Profile() {
+        for (double* coordinates : arrays.As<double>()) delete[] coordinates;
+      }
+    } profile;
+    const HRESULT result = view->GetSectionPlaneAndProfile(&inverted, &profile.arrays, &plane);
+    for (const double* point : profile.arrays.As<double>()) {
       AppendCopy(points, ZEKMathPoint{point[0], point[1], point[2]});
     }
     return result;

@@ -1,8 +1,11 @@
 // What the roads of the heap walk start from, and how they show what a call changed.
 #pragma once
 
+#include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "examples/bracket.h"
 #include "interfaces/light_services.h"
@@ -10,6 +13,7 @@
 #include "platform/object/alias.h"
 #include "suite/kernel/light_kernel.h"
 #include "tests/support/heap_walk.h"
+#include "tests/support/inflate.h"
 #include "tests/support/light_model.h"
 #include "tests/support/testing.h"
 
@@ -46,3 +50,30 @@ std::string NamesOf(List* list) {
   }
   return names + "]";
 }
+
+/// A compressed document as the text it inflates to, after its two lengths; its bytes when it inflates to nothing.
+inline std::string BufferText(const char* buffer, int length, int compressed_length) {
+  if (length < 0 || compressed_length < 0)
+    return "with lengths " + std::to_string(length) + " " + std::to_string(compressed_length);
+  const std::string_view bytes(buffer, static_cast<std::size_t>(compressed_length));
+  if (const auto text = InflateWithZlib(bytes, static_cast<std::size_t>(length))) return *text;
+  std::string hex = "that does not inflate:";
+  for (const char byte : bytes) hex += " " + std::to_string(static_cast<unsigned char>(byte));
+  return hex;
+}
+
+/// The name of a road as a test's name: letters and digits, with "_" for each run of anything else.
+inline std::string TestName(std::string_view road) {
+  std::string name;
+  for (const char c : road) {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+      name += c;
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
+    }
+  }
+  return name;
+}
+
+/// A road as a test's parameter shows it.
+inline void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.name; }
