@@ -17,16 +17,6 @@ ZEKUnicodeString FormerDocument() {
       .Text();
 }
 
-/// Another small document, with a view of its own.
-ZEKUnicodeString OtherDocument() {
-  return LightDocument{
-      .set = Element("AnnotationSet", {.name = "Other", .attributes = R"(Standard="ANSI")"}),
-      .annotations = Anx(1, TypeCode::kText, "Note#x&http://a") + Anx(2, TypeCode::kFlatness, "0^0^0^0^0^1;0"),
-      .views = Element("ANXView", {.id = 1, .name = "Top"}, "<ANXs>1 2</ANXs>"),
-  }
-      .Text();
-}
-
 /// A set as its next document shows it, with what it answers that its document does not show.
 std::string ContentsOf(const ZEKIANXLightSet_var& set) {
   ZEKUnicodeString hidden = u"none";
@@ -71,9 +61,9 @@ struct Resetting : Road {
   ZEKINOLResultSet_var result{set};
 };
 
-/// `MergeSets` of a result set and a light set.
+/// `MergeSets` of a result set and the bracket's light set.
 struct Merging : Road {
-  Merging() { sets = ListOf<ZEKIANXList>({FilledResultSet(), Rebuild(OtherDocument())}); }
+  Merging() { sets = ListOf<ZEKIANXList>({FilledResultSet(), LightBracket()}); }
 
   HRESULT Call() override { return services->MergeSets(sets); }
   std::string State() override {
