@@ -67,9 +67,13 @@ class ZEKANXLightSet
   template <class Class>
   Class& Create(LightMembers& kind) {
     const Ref<Class> object = Make<Class>();
+    kind.MakeRoomForOne();
     kind.Add(object, *this);
     return *object;
   }
+  /// Takes an object that is the last of its kind out again, as though it had never been made; false, with nothing
+  /// done, for any other. It cannot fail.
+  bool TakeBackLast(const ZEKANXLightObject& object);
   /// Drops the objects and all that a document gave; what the host gave stays.
   void Clear();
   /// Leaves the set as `Clear` does, with what it held moved into `aside`, which holds nothing. The objects are in no
