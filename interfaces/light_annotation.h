@@ -73,6 +73,9 @@ class ZEKIANXLightAnnotation : public IUnknown {
   virtual HRESULT GetCollectionPlaneDF(ZEKBaseUnknown_var& datum) { return E_NOTIMPL; }
   /// Appends.
   virtual HRESULT GetISOSizesModifiers(int group, ZEKListValZEKBaseUnknown_var& modifiers) { return E_NOTIMPL; }
+  /// Drops the last id of `GetBasicDimANXIds` when it is this one, for a creation that failed after it added it. It
+  /// cannot fail. E_FAIL, with nothing done, for any other.
+  virtual HRESULT TakeBackBasicDimANXId(int annotation_id) { return E_NOTIMPL; }
 };
 
 class ZEKIANXLightRefFrame : public IUnknown {

@@ -96,4 +96,7 @@ class ZEKIANXLightBasicFactory : public IUnknown {
   ZEK_UNNAMED_SLOTS(6)
   virtual HRESULT CreateTTRS(ZEKIANXLightTTRS** ttrs, ZEKIANXLightSet* set) { return E_NOTIMPL; }
   virtual HRESULT CreateCapture(ZEKIANXLightCapture** capture, ZEKIANXLightSet* set) { return E_NOTIMPL; }
+  /// Takes an object that the factory made, and that is still the last of its kind, out of the set again, as though
+  /// it had never been made: for a creation that failed. It cannot fail. E_FAIL, with nothing done, for any other.
+  virtual HRESULT TakeBackCreated(IUnknown* object, ZEKIANXLightSet* set) { return E_NOTIMPL; }
 };

@@ -110,6 +110,19 @@ ZEKBaseUnknown_var Creation::Run() {
   return nullptr;
 }
 
+void Creation::Made(IUnknown* object) noexcept {
+  if (object != nullptr && made_count_ < made_.size()) made_[made_count_++] = object;
+}
+
+void Creation::TakeBack() {
+  links_.PutBack();
+  while (made_count_ > 0) {
+    Ref<IUnknown>& last = made_[--made_count_];
+    factory_.TakeBackCreated(last, &set_);
+    last = {};
+  }
+}
+
 bool Creation::Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep) {
   const ZEKIANXLight_var light{object};
   if (!light) return false;

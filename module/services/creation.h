@@ -1,6 +1,10 @@
 // The creation of one light annotation, capture or view by the light model factory.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "interfaces/light_annotation.h"
 #include "interfaces/light_set.h"
 #include "module/services/numbering.h"
 #include "platform/math/geometry.h"
@@ -25,6 +29,29 @@ struct CreationRequest {
   const ZEKLightCollection* auxiliary_features;
 };
 
+/// What a creation changed in objects other than those it made, so that one that fails can put it back.
+class ChangedLinks {
+ public:
+  /// Sets an object's attribute string, keeping the one it had.
+  void SetText(IUnknown* object, const ZEKUnicodeString& former, const ZEKUnicodeString& text);
+  /// Adds an id to the basic dimensions of an annotation, and notes it.
+  void AddBasicDimension(const Ref<ZEKIANXLightAnnotation>& annotation, int id);
+  /// Puts back what was changed, the last first.
+  void PutBack();
+
+ private:
+  struct Text {
+    Ref<IUnknown> object;
+    ZEKUnicodeString former;
+  };
+  struct Id {
+    Ref<ZEKIANXLightAnnotation> annotation;
+    int id;
+  };
+  std::vector<Text> texts_;
+  std::vector<Id> ids_;
+};
+
 /// What the factory makes of a pair of family and type: an annotation, one that can be given auxiliary features, a
 /// capture or a view.
 enum class CreationPath { Annotation, Tolerance, Capture, View };
@@ -37,6 +64,9 @@ class Creation {
 
   /// The new object; empty when the request is refused.
   ZEKBaseUnknown_var Run();
+  /// Puts back what `Run` changed in other objects, and has the kernel take the objects that it made out of the set
+  /// again, the last first: for a creation that failed. A kernel that cannot take an object back leaves it in the set.
+  void TakeBack();
 
  private:
   ZEKBaseUnknown_var CreateANXLightAnnotation(CreationPath path);
@@ -48,11 +78,17 @@ class Creation {
   /// Gives a new object its type code, index, name, status, identifier and representation. False, with nothing done,
   /// for an object that is no light object: such an object is not filled either.
   bool Stamp(IUnknown* object, Numbering::Kind kind, const ZEKUnicodeString* name, ZEKRep* rep);
+  /// Notes an object that the kernel has just made in the set.
+  void Made(IUnknown* object) noexcept;
 
   ZEKIANXLightBasicFactory& factory_;
   ZEKIANXLightSet& set_;
   Numbering& numbering_;
   const CreationRequest& request_;
+  /// The object, and its TTRS.
+  std::array<Ref<IUnknown>, 2> made_;
+  std::size_t made_count_ = 0;
+  ChangedLinks links_;
 };
 
 /// The entries of a collection that may be missing.

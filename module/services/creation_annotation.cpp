@@ -74,7 +74,7 @@ constexpr CrossReferences kOfDatum{u";", u"", WithDatum};
 /// Points each object to the new annotation, whose index is given. The annotation lists them in turn when all are
 /// light objects, which is the answer; one whose index cannot be read is pointed to it, but not listed.
 bool WriteCrossReferences(IUnknown* annotation, int own_index, const ZEKLightCollection& objects,
-                          const CrossReferences& form) {
+                          const CrossReferences& form, ChangedLinks& links) {
   ZEKUnicodeString own_text = kNoValues;
   bool all_light = true;
   for (ZEKBaseUnknown* object : objects) {
@@ -84,9 +84,9 @@ bool WriteCrossReferences(IUnknown* annotation, int own_index, const ZEKLightCol
     }
     const AttributeString attributes(object);
     const bool has_values = !attributes.Text().IsEmpty() && attributes.Text() != u" ";
-    SetAttributeString(object,
-                       has_values ? form.with_reference(attributes, own_index)
-                                  : ZEKUnicodeString(kNoValues) + form.separator + NumberText(own_index) + form.ending);
+    links.SetText(object, attributes.Text(),
+                  has_values ? form.with_reference(attributes, own_index)
+                             : ZEKUnicodeString(kNoValues) + form.separator + NumberText(own_index) + form.ending);
     if (const auto index = IndexOf(object)) own_text.Append(form.separator) += NumberText(*index);
   }
   if (all_light) SetAttributeString(annotation, own_text + form.ending);
@@ -95,22 +95,22 @@ bool WriteCrossReferences(IUnknown* annotation, int own_index, const ZEKLightCol
 
 /// The interfaces, and the generator with them, follow the ids that the kernel keeps and not the index trailer.
 /// A dimension whose index cannot be read is linked to nothing.
-void LinkBasicDimension(ZEKIANXLightAnnotation& dimension, const ZEKLightCollection& objects) {
+void LinkBasicDimension(ZEKIANXLightAnnotation& dimension, const ZEKLightCollection& objects, ChangedLinks& links) {
   const auto own_index = IndexOf(&dimension);
   if (!own_index) return;
-  const bool lists_objects = WriteCrossReferences(&dimension, *own_index, objects, kOfBasicDimension);
+  const bool lists_objects = WriteCrossReferences(&dimension, *own_index, objects, kOfBasicDimension, links);
   for (ZEKBaseUnknown* object : objects) {
     const ZEKIANXLightAnnotation_var annotation{object};
     if (!annotation || Answers<ZEKIANXLightRefFrame>(object)) continue;
-    if (CanCarryIndexTrailer(TypeCodeOf(object))) annotation->AddBasicDimANXId(*own_index);
+    if (CanCarryIndexTrailer(TypeCodeOf(object))) links.AddBasicDimension(annotation, *own_index);
     if (const auto index = IndexOf(object); index && lists_objects) dimension.AddBasicDimANXId(*index);
   }
 }
 
 /// False, for the datum to be refused, when its index cannot be read or it cannot list every object.
-bool LinkDatum(IUnknown* datum, const ZEKLightCollection& objects) {
+bool LinkDatum(IUnknown* datum, const ZEKLightCollection& objects, ChangedLinks& links) {
   const auto own_index = IndexOf(datum);
-  return own_index && WriteCrossReferences(datum, *own_index, objects, kOfDatum);
+  return own_index && WriteCrossReferences(datum, *own_index, objects, kOfDatum, links);
 }
 
 ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
@@ -124,16 +124,34 @@ ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
 
 }  // namespace
 
+void ChangedLinks::SetText(IUnknown* object, const ZEKUnicodeString& former, const ZEKUnicodeString& text) {
+  texts_.push_back({object, former});
+  SetAttributeString(object, text);
+}
+
+void ChangedLinks::AddBasicDimension(const Ref<ZEKIANXLightAnnotation>& annotation, int id) {
+  ids_.reserve(ids_.size() + 1);
+  if (SUCCEEDED(annotation->AddBasicDimANXId(id))) ids_.push_back({annotation, id});
+}
+
+void ChangedLinks::PutBack() {
+  for (; !ids_.empty(); ids_.pop_back()) ids_.back().annotation->TakeBackBasicDimANXId(ids_.back().id);
+  for (; !texts_.empty(); texts_.pop_back()) {
+    SetAttributeString(texts_.back().object, texts_.back().former);
+  }
+}
+
 ZEKBaseUnknown_var Creation::CreateANXLightAnnotation(CreationPath path) {
   ZEKIANXLightAnnotation_var annotation;
   if (request_.rep == nullptr || FAILED(factory_.CreateANX(annotation.Out(), &set_))) return nullptr;
+  Made(annotation);
   // An annotation that is no light object is left unfilled, and is linked all the same.
   if (Answers<ZEKIANXLight>(annotation)) FillANXLightAnnotation(*annotation, path);
   if (request_.geometric_paths != nullptr) CreateTTRS(*annotation);
 
   if (request_.objects == nullptr) return annotation;
-  if (request_.type == ZEKIANXBasicDim::kIID) LinkBasicDimension(*annotation, *request_.objects);
-  if (request_.type == ZEKIANXDatumSimple::kIID && !LinkDatum(annotation, *request_.objects)) return nullptr;
+  if (request_.type == ZEKIANXBasicDim::kIID) LinkBasicDimension(*annotation, *request_.objects, links_);
+  if (request_.type == ZEKIANXDatumSimple::kIID && !LinkDatum(annotation, *request_.objects, links_)) return nullptr;
   return annotation;
 }
 
@@ -152,6 +170,7 @@ void Creation::FillANXLightAnnotation(ZEKIANXLightAnnotation& annotation, Creati
 void Creation::CreateTTRS(ZEKIANXLightAnnotation& annotation) {
   ZEKIANXLightTTRS_var ttrs;
   factory_.CreateTTRS(ttrs.Out(), &set_);
+  Made(ttrs);
   const ZEKIANXLight_var light{ttrs};
   if (!light) return;
   if (const int index = numbering_.IndexFor(set_, Numbering::Kind::TTRS, ttrs); index != 0) light->SetIndex(index);

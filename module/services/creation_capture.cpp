@@ -59,6 +59,7 @@ void Attach(Capture& capture, std::span<ZEKBaseUnknown* const> objects) {
 ZEKBaseUnknown_var Creation::CreateANXLightCapture() {
   ZEKIANXLightCapture_var capture;
   if (FAILED(factory_.CreateCapture(capture.Out(), &set_))) return nullptr;
+  Made(capture);
   if (Stamp(capture, Numbering::Kind::Capture, request_.name, request_.rep)) Fill(*capture, request_);
   if (request_.objects != nullptr) Attach(*capture, *request_.objects);
   return capture;

@@ -51,6 +51,7 @@ void SetSection(const Ref<View>& view, const ZEKMathPlane* plane, const ZEKRawCo
 ZEKBaseUnknown_var Creation::CreateANXLightView() {
   ZEKIANXLightView_var view;
   if (FAILED(factory_.CreateView(view.Out(), &set_))) return nullptr;
+  Made(view);
   const Ref<ZEKRep> rep = request_.rep != nullptr ? Ref(request_.rep) : ZEKRep::CreateRep();
   if (Stamp(view, Numbering::Kind::View, request_.name, rep)) {
     if (const auto profiles = EntriesOf<ZEKRawCollPV>(request_.camera_or_profile); profiles.size() == 1) {

@@ -40,15 +40,29 @@ class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
     return SUCCEEDED(result) ? GiveInterface(found, set) : result;
   }
 
-  /// The new object is not handed out when memory ran out while it was made: it may lack a value. The kernel keeps
-  /// it in the set all the same, as it keeps a datum that is refused.
+  /// When memory runs out while the object is made, it may lack a value: the kernel takes it, and its TTRS, out of
+  /// the set again, and the numbering reads the set anew. A datum that is refused stays in the set.
   HRESULT CreateAnnotation(IUnknown* set, const CreationRequest& request, IUnknown** created) {
     const ZEKAllocationWatch watch;
     const ZEKIANXLightBasicFactory_var factory{this};
     const ZEKIANXLightSet_var light_set{set};
     if (!factory || !light_set) return watch.Answer(E_FAIL);
-    ZEKBaseUnknown_var made = Creation(*factory, *light_set, numbering_, request).Run();
-    if (watch.Failed()) return E_OUTOFMEMORY;
+    Creation creation(*factory, *light_set, numbering_, request);
+    const auto take_back = [&] {
+      creation.TakeBack();
+      numbering_.Forget();
+    };
+    ZEKBaseUnknown_var made;
+    try {
+      made = creation.Run();
+    } catch (...) {
+      take_back();
+      throw;
+    }
+    if (watch.Failed()) {
+      take_back();
+      return E_OUTOFMEMORY;
+    }
     if (!made) return E_FAIL;
     *created = made.Detach();
     return S_OK;

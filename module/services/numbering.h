@@ -27,6 +27,8 @@ class Numbering {
   int IndexFor(ZEKIANXLightSet& set, Kind kind, IUnknown* object);
   /// A positive number that no component, view or capture of the set has as identifier.
   int NewIdentifier(ZEKIANXLightSet& set);
+  /// Forgets what it read, so that the next creation reads the set whole: for one that failed half way.
+  void Forget() noexcept { set_ = {}; }
 
  private:
   /// What is known of one collection of the set.

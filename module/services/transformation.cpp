@@ -1,6 +1,8 @@
 #include "module/services/transformation.h"
 
+#include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 #include "interfaces/light_capture.h"
 #include "interfaces/light_view.h"
@@ -15,64 +17,102 @@ ZEK_ASSERTIONS_OF(ZEKNOLResultSetServices)
 
 namespace {
 
+/// Reads where each object is and works out where it goes, and only then moves them all: a set is moved whole or,
+/// when memory runs out, not at all.
 class Mover {
  public:
   explicit Mover(const ZEKMathTransformation& transformation)
       : transformation_(transformation), matrix_(transformation) {}
 
-  HRESULT MoveRep(IUnknown* object) {
+  HRESULT PlanRep(IUnknown* object) {
     ZEKRep* rep = nullptr;
     ZEK_REQUIRE_SUCCESS(Forward(object, &ZEKIANXLight::GetRep, &rep));
     auto* group = ZEKSysDynamicCast<ZEK3DBagRep>(rep);
     ZEK_REQUIRE_POINTER(group);
     // Objects made by the factory may have been given the same representation.
-    if (!moved_.insert(group).second) return S_OK;
+    if (!planned_.insert(group).second) return S_OK;
     ZEK4x4Matrix matrix = matrix_;
     if (const ZEK4x4Matrix* current = group->GetMatrix()) (matrix = *current) *= matrix_;
-    group->SetMatrix(matrix);
+    reps_.push_back({group, matrix});
     return S_OK;
   }
 
-  HRESULT MoveView(IUnknown* object) {
+  HRESULT PlanView(IUnknown* object) {
     using View = ZEKIANXLightView;
-    ZEK_RETURN_IF_FAILED(MoveRep(object));
+    ZEK_RETURN_IF_FAILED(PlanRep(object));
     const ZEKIANXLightView_var view{object};
-    ZEK_RETURN_IF_FAILED(Move<ZEKMathPoint>(view, &View::GetOrigin, &View::SetOrigin));
-    ZEK_RETURN_IF_FAILED(Move<ZEKMathVector>(view, &View::GetNormal, &View::SetNormal));
-    return Move<ZEKMathVector>(view, &View::GetDirection, &View::SetDirection);
+    ZEK_RETURN_IF_FAILED(Plan<ZEKMathPoint>(view, &View::GetOrigin, &View::SetOrigin));
+    ZEK_RETURN_IF_FAILED(Plan<ZEKMathVector>(view, &View::GetNormal, &View::SetNormal));
+    return Plan<ZEKMathVector>(view, &View::GetDirection, &View::SetDirection);
   }
 
-  HRESULT MoveCapture(IUnknown* object) {
+  HRESULT PlanCapture(IUnknown* object) {
     using Capture = ZEKIANXLightCapture;
-    ZEK_RETURN_IF_FAILED(MoveRep(object));
+    ZEK_RETURN_IF_FAILED(PlanRep(object));
     const ZEKIANXLightCapture_var capture{object};
     ZEK_RETURN_IF_FAILED(
-        Move<ZEKMathPoint>(capture, &Capture::GetInternalCameraOrigin, &Capture::SetInternalCameraOrigin));
-    ZEK_RETURN_IF_FAILED(Move<ZEKMathVector>(capture, &Capture::GetInternalCameraSightDirection,
+        Plan<ZEKMathPoint>(capture, &Capture::GetInternalCameraOrigin, &Capture::SetInternalCameraOrigin));
+    ZEK_RETURN_IF_FAILED(Plan<ZEKMathVector>(capture, &Capture::GetInternalCameraSightDirection,
                                              &Capture::SetInternalCameraSightDirection));
     ZEK_RETURN_IF_FAILED(
-        Move<ZEKMathVector>(capture, &Capture::GetInternalCameraUpDirection, &Capture::SetInternalCameraUpDirection));
-    return Move<ZEKMathPoint>(capture, &Capture::GetInternalCameraTarget, &Capture::SetInternalCameraTarget);
+        Plan<ZEKMathVector>(capture, &Capture::GetInternalCameraUpDirection, &Capture::SetInternalCameraUpDirection));
+    return Plan<ZEKMathPoint>(capture, &Capture::GetInternalCameraTarget, &Capture::SetInternalCameraTarget);
   }
 
-  /// Applies `move` to each object of a list.
+  /// Plans `plan` for each object of a list. An object that cannot be read is reported, and moved only as far as it
+  /// could be read.
   template <class List>
-  void MoveAll(const Var<List>& objects, HRESULT (Mover::*move)(IUnknown*)) {
-    for (const auto& object : ItemsOf(objects)) ZEK_CHECK_SUCCESS((this->*move)(object));
+  void PlanAll(const Var<List>& objects, HRESULT (Mover::*plan)(IUnknown*)) {
+    for (const auto& object : ItemsOf(objects)) ZEK_CHECK_SUCCESS((this->*plan)(object));
+  }
+
+  /// Moves everything planned. The kernel keeps a new point as it keeps a number, so none of these steps can fail.
+  void Apply() const {
+    for (const auto& [group, matrix] : reps_) group->SetMatrix(matrix);
+    for (const auto& step : views_) ZEK_CHECK_SUCCESS(step.Write());
+    for (const auto& step : captures_) ZEK_CHECK_SUCCESS(step.Write());
   }
 
  private:
+  struct RepStep {
+    ZEK3DBagRep* group;
+    ZEK4x4Matrix matrix;
+  };
+  /// A point or vector of an object, where it goes.
+  template <class Data>
+  struct TripleStep {
+    HRESULT Write() const { return WriteTriple(data, set, value); }
+
+    Ref<Data> data;
+    HRESULT (Data::*set)(double, double, double);
+    ZEKMathVector value;
+  };
+
   template <class Triple, class Data>
-  HRESULT Move(const Ref<Data>& data, HRESULT (Data::*get)(double*, double*, double*),
+  HRESULT Plan(const Ref<Data>& data, HRESULT (Data::*get)(double*, double*, double*),
                HRESULT (Data::*set)(double, double, double)) {
     Triple value;
     ZEK_RETURN_IF_FAILED(ReadTriple(data, get, value));
-    return WriteTriple(data, set, transformation_ * value);
+    const Triple moved = transformation_ * value;
+    StepsOf<Data>().push_back({data, set, {moved.x, moved.y, moved.z}});
+    return S_OK;
+  }
+
+  template <class Data>
+  std::vector<TripleStep<Data>>& StepsOf() {
+    if constexpr (std::is_same_v<Data, ZEKIANXLightView>) {
+      return views_;
+    } else {
+      return captures_;
+    }
   }
 
   ZEKMathTransformation transformation_;
   ZEK4x4Matrix matrix_;
-  std::unordered_set<const ZEKRep*> moved_;
+  std::unordered_set<const ZEKRep*> planned_;
+  std::vector<RepStep> reps_;
+  std::vector<TripleStep<ZEKIANXLightView>> views_;
+  std::vector<TripleStep<ZEKIANXLightCapture>> captures_;
 };
 
 }  // namespace
@@ -81,7 +121,6 @@ HRESULT TransformLightSet(const ZEKBaseUnknown_var& set, const ZEKMathTransforma
   ZEK_REQUIRE_HANDLE(set);
   // It would leave in every object numbers that no document can hold.
   if (!AreFinite(transformation.GetCoef())) return E_INVALIDARG;
-  // Every list is had before anything moves, so that a set is moved whole or, when memory runs out, not at all.
   const ZEKAllocationWatch watch;
   ZEKIANXViewList_var views;
   ZEKIANXList_var components;
@@ -95,9 +134,11 @@ HRESULT TransformLightSet(const ZEKBaseUnknown_var& set, const ZEKMathTransforma
   ZEK_REQUIRE(listed);
 
   Mover mover(transformation);
-  mover.MoveAll(views, &Mover::MoveView);
-  mover.MoveAll(components, &Mover::MoveRep);
-  mover.MoveAll(geometries, &Mover::MoveRep);
-  mover.MoveAll(captures, &Mover::MoveCapture);
+  mover.PlanAll(views, &Mover::PlanView);
+  mover.PlanAll(components, &Mover::PlanRep);
+  mover.PlanAll(geometries, &Mover::PlanRep);
+  mover.PlanAll(captures, &Mover::PlanCapture);
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  mover.Apply();
   return S_OK;
 }

@@ -1,5 +1,8 @@
 // What a light view cuts away: the section of an extraction view, and the clipping of any view.
 
+#include <memory>
+#include <vector>
+
 #include "interfaces/light_view.h"
 #include "module/annotation/light_access.h"
 #include "module/structure/forward.h"
@@ -29,23 +32,39 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
     return SUCCEEDED(Forward(this, &ZEKIANXLightView::GetSectionType, &type)) ? Give(type == 1, flag, E_FAIL) : E_FAIL;
   }
 
+  /// The profile points are appended, each a new array of three that the caller deletes. The flag is answered
+  /// whatever else is missing; when memory runs out, nothing is.
   HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) {
-    if (points == nullptr || FAILED(GetSectionFlag(flag))) return E_FAIL;
+    ZEKBoolean is_section = 0;
+    if (flag == nullptr || points == nullptr || FAILED(GetSectionFlag(&is_section))) return E_FAIL;
+    const auto answer = [&](HRESULT result) {
+      *flag = is_section;
+      return result;
+    };
     const ZEKIANXLightView_var view{this};
     ZEKMathPoint origin;
     ZEKMathVector normal;
     if (FAILED(ReadTriple(view, &ZEKIANXLightView::GetSectionPlaneOrigin, origin)) ||
         FAILED(ReadTriple(view, &ZEKIANXLightView::GetSectionPlaneNormal, normal))) {
-      return E_FAIL;
+      return answer(E_FAIL);
     }
-    ZEK_RETURN_IF_FAILED(Give(ZEKMathPlane(origin, normal), plane));
+    if (plane == nullptr) return answer(E_INVALIDARG);
 
     const ZEKRawColldouble* profile = view->GetSectionProfilePoints();
-    if (profile == nullptr) return E_FAIL;
+    if (profile == nullptr) return answer(E_FAIL);
+    std::vector<std::unique_ptr<double[]>> made;
+    made.reserve(static_cast<std::size_t>(profile->Size() / 3));
     for (int z = 3; z <= profile->Size(); z += 3) {
-      points->Append(new double[3]{(*profile)[z - 2], (*profile)[z - 1], (*profile)[z]});
+      made.emplace_back(new double[3]{(*profile)[z - 2], (*profile)[z - 1], (*profile)[z]});
     }
-    return profile->Size() % 3 == 0 ? S_OK : E_FAIL;
+    ZEKRawCollPV joined = *points;
+    for (const auto& point : made) joined.Append(point.get());
+
+    // Nothing below can fail.
+    *plane = ZEKMathPlane(origin, normal);
+    *points = std::move(joined);
+    for (auto& point : made) static_cast<void>(point.release());
+    return answer(profile->Size() % 3 == 0 ? S_OK : E_FAIL);
   }
 };
 

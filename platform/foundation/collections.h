@@ -38,6 +38,8 @@ class ZEKListVal {
   void AppendAll(const ZEKListVal& other) { items_.insert(items_.end(), other.begin(), other.end()); }
   void Reserve(int size) { items_.reserve(static_cast<std::size_t>(size)); }
   void RemoveAll() { items_.clear(); }
+  /// Drops the last entry of a list that has one.
+  void RemoveLast() { items_.pop_back(); }
 
   auto begin() { return items_.begin(); }
   auto end() { return items_.end(); }
@@ -136,6 +138,7 @@ class OwnedCollection : public ZEKRawCollPV {
 /// Appends a heap copy of `value`, which the collection's receiver deletes.
 template <class T>
 void AppendCopy(ZEKRawCollPV& collection, T value) {
+  // Owned until the collection has room for it, so that it is freed, not lost, when there is none.
   auto copy = std::make_unique<T>(std::move(value));
   collection.Append(copy.get());
   static_cast<void>(copy.release());

@@ -1,5 +1,8 @@
 #include "platform/object/meta_class.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/object/modeler.h"
 
 using qrv::internal::Modeler;
@@ -39,9 +42,16 @@ ZEKMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, con
                                      std::size_t size) {
   const om_guard guard;
   ZEKMetaClass* meta = fct_FindMetaObject(name);
-  if (!Modeler::Define(*meta, meta->GetClassId(), kind, base, module, size)) return meta;
-  for (const char* late_type : late_types) meta->SetExtensionOf(fct_FindMetaObject(late_type));
-  if (late_types.size() == 0) meta->SetExtensionOf(meta);
+  if (meta->GetTypeOfClass() != ENUMTypeOfClass::Undefined) return meta;
+  // All that can fail comes first: a metaobject that ran out of memory stays undefined, and is defined whole by the
+  // next call.
+  std::vector<const ZEKMetaClass*> extended;
+  extended.reserve(std::max<std::size_t>(late_types.size(), 1));
+  for (const char* late_type : late_types) extended.push_back(fct_FindMetaObject(late_type));
+  if (extended.empty()) extended.push_back(meta);
+  Modeler::ReserveLateTypes(*meta, extended.size());
+  Modeler::Define(*meta, meta->GetClassId(), kind, base, module, size);
+  for (const ZEKMetaClass* late_type : extended) meta->SetExtensionOf(late_type);
   return meta;
 }
 

@@ -58,6 +58,10 @@ bool Modeler::Define(ZEKMetaClass& meta, const IID& id, ENUMTypeOfClass kind, co
   return true;
 }
 
+void Modeler::ReserveLateTypes(ZEKMetaClass& meta, std::size_t count) {
+  meta.late_types_.reserve(meta.late_types_.size() + count);
+}
+
 void Modeler::ForgetBindingTables() {
   for (const ZEKMetaClass* object_class : classes_with_table_) object_class->bindings_.store(nullptr);
   classes_with_table_.clear();
@@ -68,6 +72,11 @@ void Modeler::RunRegistrations() {
   const om_guard guard;
   if (registering_) return;
   registering_ = true;
+  // A registration that runs out of memory leaves its module unregistered, to be registered again by the next call.
+  struct Done {
+    bool& registering;
+    ~Done() { registering = false; }
+  } const done{registering_};
   // A module counts as registered only after its whole table, so other threads wait instead of seeing half of one.
   while (last_announced.load() != last_registered_.load()) {
     const ZEKOMModule* module = last_announced.load();
@@ -77,7 +86,6 @@ void Modeler::RunRegistrations() {
     }
     last_registered_.store(module);
   }
-  registering_ = false;
 }
 
 std::optional<Modeler::NamedCondition> Modeler::ConditionFor(const ZEKMetaClass& object_class, const IID& iid) const {
@@ -117,10 +125,12 @@ const BindingTable& Modeler::BuildBindings(const ZEKMetaClass& object_class) {
   }
   guard.lock();
 
+  // A class is given its table only once it is listed among those whose tables are forgotten.
+  classes_with_table_.reserve(classes_with_table_.size() + 1);
   const BindingTable& table = *tables_.emplace_back(std::make_unique<BindingTable>(offered));
   if (revision == revision_) {
-    object_class.bindings_.store(&table, std::memory_order_release);
     classes_with_table_.push_back(&object_class);
+    object_class.bindings_.store(&table, std::memory_order_release);
   }
   return table;
 }

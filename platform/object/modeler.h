@@ -67,6 +67,8 @@ class Modeler {
   /// Completes the metaobject; false when it was defined before.
   static bool Define(ZEKMetaClass& meta, const IID& id, ENUMTypeOfClass kind, const ZEKMetaClass* base,
                      const char* framework, std::size_t size);
+  /// Makes room for `count` more late types, so that adding them cannot fail.
+  static void ReserveLateTypes(ZEKMetaClass& meta, std::size_t count);
   /// Makes the next query of every class see the dictionary as it is now.
   void ForgetBindingTables();
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/object/allocator.h"
+#include "platform/object/boundary.h"
 #include "platform/object/modeler.h"
 
 /// An object has a handful of these at most, so a chain is the smallest and fastest home for them.
@@ -13,7 +15,7 @@ struct ZEKObject::Attachment {
 
 ZEKObject::~ZEKObject() { LetGo(); }
 
-HRESULT ZEKObject::QueryInterface(const IID& iid, void** answer) {
+HRESULT ZEKObject::QueryInterface(const IID& iid, void** answer) try {
   if (answer == nullptr) return E_INVALIDARG;
   const bool wants_identity = iid == ZEKBaseUnknown::kIID || iid == IUnknown::kIID;
   if (IUnknown* own = wants_identity ? this : FindOwnInterface(iid)) {
@@ -23,11 +25,14 @@ HRESULT ZEKObject::QueryInterface(const IID& iid, void** answer) {
   }
   const auto* binding = qrv::internal::Modeler::BindingsOf(*GetMetaObject()).Find(iid);
   if (binding == nullptr || (binding->condition != nullptr && binding->condition(this, iid) != 1)) return E_NOINTERFACE;
+  // A binding or extension that could not be made for want of memory is no missing interface.
+  const std::uint64_t failures = ZEKAllocationFailureCount();
   IUnknown* bound = binding->creator(this, nullptr);
-  if (bound == nullptr) return E_NOINTERFACE;
+  if (bound == nullptr) return ZEKAllocationFailureCount() != failures ? E_OUTOFMEMORY : E_NOINTERFACE;
   *answer = bound;
   return S_OK;
 }
+ZEK_BOUNDARY
 
 std::uint32_t ZEKObject::Release() {
   if (--count_ != 0) return count_;

@@ -54,6 +54,11 @@ class ZEKANXLightContainer final : public Implements<SetKeeper, ZEKIANXLightBasi
   HRESULT CreateCapture(ZEKIANXLightCapture** capture, ZEKIANXLightSet* set) override {
     return Create<ZEKANXLightCapture>(set, &ZEKANXLightSet::captures, capture);
   }
+  HRESULT TakeBackCreated(IUnknown* object, ZEKIANXLightSet* set) override {
+    auto* owner = ZEKSysDynamicCast<ZEKANXLightSet>(set);
+    const auto* made = ZEKSysDynamicCast<ZEKANXLightObject>(object);
+    return owner != nullptr && made != nullptr && owner->TakeBackLast(*made) ? S_OK : E_FAIL;
+  }
 
  private:
   template <class Class, class Interface>

@@ -31,6 +31,14 @@ HRESULT LightAnnotationBase::AddBasicDimANXId(int id) {
   return S_OK;
 }
 
+HRESULT LightAnnotationBase::TakeBackBasicDimANXId(int id) {
+  if (!details_ || details_->basic_dimension_ids.IsEmpty()) return E_FAIL;
+  ZEKRawCollint& ids = details_->basic_dimension_ids;
+  if (ids[ids.Size()] != id) return E_FAIL;
+  ids.RemoveLast();
+  return S_OK;
+}
+
 HRESULT LightAnnotationBase::GetGroupComponents(const ZEKLightCollection** members) {
   return group ? group->Give(members) : Give(&kNoObjects, members);
 }

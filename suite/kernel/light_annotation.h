@@ -86,6 +86,7 @@ class LightAnnotationBase : public Implements<ShownLightObject, ZEKIANXLightAnno
   HRESULT GetProjExtDRFShow(ZEKBoolean* flag) override { return Give(Details().projected_extent_shown, flag); }
   HRESULT GetBasicDimANXIds(ZEKRawCollint& ids) override { return Give(Details().basic_dimension_ids, &ids); }
   HRESULT AddBasicDimANXId(int id) override;
+  HRESULT TakeBackBasicDimANXId(int id) override;
   HRESULT GetBasicDimCGIds(ZEKRawCollint& ids) override { return Give(Details().basic_dimension_geometry_ids, &ids); }
   HRESULT GetExtCGIds(ZEKRawCollint& ids) override { return Give(Details().extent_geometry_ids, &ids); }
 

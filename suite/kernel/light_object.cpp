@@ -207,3 +207,29 @@ void LightMembers::Release(ZEKANXLightObject& object) {
     far->second = next;
   }
 }
+
+void UUIdCounts::Drop(std::size_t key) {
+  if (slots_.empty()) return;
+  if (Slot& slot = slots_[Find(key)]; slot.used && slot.count > 0) --slot.count;
+}
+
+void LightMembers::MakeRoomForOne() {
+  // Grown by half at a time, as appending would, so that objects made one by one cost no more than a read.
+  const auto grow = [](auto& list) {
+    if (list.size() == list.capacity()) list.reserve(list.size() + std::max<std::size_t>(list.size() / 2, 8));
+  };
+  grow(objects_);
+  grow(identities_);
+}
+
+bool LightMembers::RemoveLast(const ZEKANXLightObject& object) {
+  if (objects_.empty() || objects_.back().Get() != &object) return false;
+  ZEKANXLightObject& last = *objects_.back();
+  Release(last);
+  if (uuids_.IsCounting() && !last.uuid_.IsEmpty()) uuids_.Drop(UUIdCounts::KeyOf(last.uuid_));
+  last.set_ = {};
+  last.members_ = nullptr;
+  identities_.pop_back();
+  objects_.pop_back();
+  return true;
+}

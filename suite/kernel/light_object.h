@@ -100,6 +100,8 @@ class UUIdCounts {
   bool IsCounting() const { return counting_; }
   void StartCounting() { counting_ = true; }
   void Change(std::size_t key, int change);
+  /// One object fewer has the key. Nothing is made, so it cannot fail.
+  void Drop(std::size_t key);
   bool Holds(std::size_t key) const;
   /// Forgets every count, and goes on counting.
   void Clear();
@@ -137,6 +139,11 @@ class LightMembers {
   const ZEKLightCollection* Collection() const { return &identities_; }
   /// Counts the UUIDs of the objects.
   void CountAll();
+  /// Makes room for one more object, so that adding a new one, which has neither index nor UUID, cannot fail.
+  void MakeRoomForOne();
+  /// Takes the object out when it is the last one, and leaves the others as though it had never come; false, with
+  /// nothing done, for any other. It cannot fail.
+  bool RemoveLast(const ZEKANXLightObject& object);
   /// Not counted; null when no object has the index. Of several that have it, the one that took it last.
   ZEKANXLightObject* Find(int index) const;
 

@@ -153,3 +153,10 @@ bool HasResultFlag(IUnknown* set) {
   const auto* result_set = ZEKSysDynamicCast<ZEKANXResultSet>(set);
   return result_set != nullptr && result_set->result_flag;
 }
+
+bool ZEKANXLightSet::TakeBackLast(const ZEKANXLightObject& object) {
+  for (LightMembers* kind : AllMembers()) {
+    if (kind->RemoveLast(object)) return true;
+  }
+  return false;
+}

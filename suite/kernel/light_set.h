@@ -71,9 +71,13 @@ class ZEKANXLightSet
   template <class Class>
   Class& Create(LightMembers& kind) {
     const Ref<Class> object = Make<Class>();
+    kind.MakeRoomForOne();
     kind.Add(object, *this);
     return *object;
   }
+  /// Takes an object that is the last of its kind out again, as though it had never been made; false, with nothing
+  /// done, for any other. It cannot fail.
+  bool TakeBackLast(const ZEKANXLightObject& object);
   /// Drops the objects and all that a document gave, its own hyperlinks included; what the host gave stays.
   /// E_OUTOFMEMORY, with the set as it was, when memory runs out.
   HRESULT Clear();

@@ -41,7 +41,9 @@ HRESULT Links::AppendTo(ZEKListValZEKBaseUnknown_var& output) const {
 
 HRESULT StoredPaths::Adopt(ZEKRawCollint* path) {
   if (path == nullptr) return E_INVALIDARG;
-  paths_.emplace_back(path);
+  // Owned before the list is asked for room, so that it is freed, not lost, when there is none.
+  std::unique_ptr<ZEKRawCollint> owned(path);
+  paths_.push_back(std::move(owned));
   return S_OK;
 }
 

@@ -455,6 +455,32 @@ TEST_F(Factory, NewObjectsTakeNoIndexOrIdentifierThatIsInUse) {
   EXPECT_EQ(ids->GetLightObjectID(container, id), E_FAIL);
 }
 
+TEST_F(Factory, TheKernelTakesBackOnlyTheLastObjectOfItsKindAndForgetsItsNumbers) {
+  const auto first = Create<ZEKIANXNonSemantic, ZEKIANXText>({.name = "First"});
+  const auto last = Create<ZEKIANXNonSemantic, ZEKIANXText>({.name = "Last", .paths = ZEKRawCollPV()});
+  const ZEKUnicodeString last_id = IdOf(last);
+  const ZEKIANXLightBasicFactory_var kernel = container;
+  const auto set = Set();
+  ZEKITTRSList_var surfaces;
+  ZEKIANX_var(last)->GetTTRSList(surfaces.Out());
+  ASSERT_EQ(CountOf(surfaces), 1U);
+
+  EXPECT_EQ(kernel->TakeBackCreated(first, set), E_FAIL);
+  EXPECT_EQ(kernel->TakeBackCreated(NewLightSet(), set), E_FAIL);
+  EXPECT_EQ(kernel->TakeBackCreated(ItemOf(surfaces, 0), set), S_OK) << "the last TTRS";
+  EXPECT_EQ(kernel->TakeBackCreated(last, set), S_OK);
+  EXPECT_EQ(kernel->TakeBackCreated(last, set), E_FAIL);
+
+  EXPECT_THAT(LightNamesOf(AllObjectsOf(set)), ElementsAre("First"));
+  EXPECT_EQ(ZEKIANXLightObjectResolver_var(set)->HoldsUUId(last_id), S_FALSE);
+  Ref<IUnknown> holder;
+  ZEKIANXLightObjectResolver_var(set)->GetObjectByIndex(ZEKLightCollectionKind::Annotation, 2, holder.Out());
+  EXPECT_FALSE(holder);
+  ZEKIANXLightSet_var owner;
+  EXPECT_EQ(ZEKIANXLight_var(last)->GetLightSet(owner.Out()), E_FAIL);
+  EXPECT_EQ(IndexOf(Create<ZEKIANXNonSemantic, ZEKIANXText>()), 2);
+}
+
 TEST_F(Factory, NewObjectsTakeNoNumberThatAnotherModuleGaveMeanwhile) {
   Load({.annotations = Anx(1, kText), .ttrs = Element("TTRS", {.id = 1})});
   const auto first = Create<ZEKIANXNonSemantic, ZEKIANXText>({.paths = ZEKRawCollPV()});

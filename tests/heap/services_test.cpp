@@ -1,0 +1,241 @@
+// The services on light sets, with each allocation of the call failing in turn.
+
+#include <cstdio>
+
+#include "interfaces/dimension.h"
+#include "interfaces/light_capture.h"
+#include "interfaces/light_geometry.h"
+#include "interfaces/light_view.h"
+#include "interfaces/text.h"
+#include "interfaces/tolerance.h"
+#include "interfaces/view.h"
+#include "platform/visu/path.h"
+#include "platform/visu/rep.h"
+#include "suite/exact/exact_model.h"
+#include "suite/services/lists.h"
+#include "tests/heap/roads.h"
+#include "tests/support/assembly.h"
+
+namespace {
+
+std::string TextOf(double x, double y, double z) {
+  char text[80];
+  std::snprintf(text, sizeof text, " (%g %g %g)", x, y, z);
+  return text;
+}
+
+template <class Data>
+std::string TripleOf(Data* data, HRESULT (Data::*get)(double*, double*, double*)) {
+  double x = 0, y = 0, z = 0;
+  if (data == nullptr || FAILED((data->*get)(&x, &y, &z))) return " -";
+  return TextOf(x, y, z);
+}
+
+/// Where each object of a set stands: its name, the matrix of its representation, and the planes and cameras of views
+/// and captures.
+std::string PlacesOf(const ZEKIANXLightSet_var& set) {
+  const ZEKLightCollection* lists[4] = {set->GetANXList(), nullptr, nullptr, nullptr};
+  set->GetViewList(&lists[1]);
+  set->GetCaptureList(&lists[2]);
+  set->GetCGList(&lists[3]);
+  std::string places;
+  for (const ZEKLightCollection* list : lists) {
+    for (ZEKBaseUnknown* object : list != nullptr ? *list : ZEKLightCollection()) {
+      const ZEKIAlias_var alias{object};
+      places += alias ? alias->GetAlias().ToUtf8() : std::string("?");
+      ZEKRep* rep = nullptr;
+      ZEKIANXLight_var(object)->GetRep(&rep);
+      if (const auto* bag = ZEKSysDynamicCast<ZEK3DBagRep>(rep); bag != nullptr && bag->GetMatrix() != nullptr) {
+        const ZEKMathPointf moved = bag->GetMatrix()->Apply(ZEKMathPointf(ZEKMathVector{1, 2, 3}));
+        places += TextOf(moved.x, moved.y, moved.z);
+      }
+      if (const ZEKIANXLightView_var view{object}) {
+        using View = ZEKIANXLightView;
+        places += TripleOf(view.Get(), &View::GetOrigin) + TripleOf(view.Get(), &View::GetNormal) +
+                  TripleOf(view.Get(), &View::GetDirection);
+      }
+      if (const ZEKIANXLightCapture_var capture{object}) {
+        using Capture = ZEKIANXLightCapture;
+        places += TripleOf(capture.Get(), &Capture::GetInternalCameraOrigin) +
+                  TripleOf(capture.Get(), &Capture::GetInternalCameraSightDirection) +
+                  TripleOf(capture.Get(), &Capture::GetInternalCameraUpDirection) +
+                  TripleOf(capture.Get(), &Capture::GetInternalCameraTarget);
+      }
+      places += "\n";
+    }
+  }
+  return places;
+}
+
+/// `ApplyTransformation` of the bracket's light set: a quarter turn and a shift.
+struct Transformation : Road {
+  ZEKIANXLightSet_var set = LightBracket();
+  ZEKINOLResultSetServices_var services = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices");
+  ZEKMathTransformation turn{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {5, 6, 7}};
+
+  Transformation() { PlacesOf(set); }
+  HRESULT Call() override { return services->ApplyTransformation(ZEKBaseUnknown_var(set), turn); }
+  std::string State() override { return PlacesOf(set); }
+};
+
+/// What the factory makes.
+enum class Made { Tolerance, Capture, View, BasicDimension };
+
+/// The factory's `CreateAnnotation` in the bracket's set, of a container made for it.
+struct Creation : Road {
+  explicit Creation(Made made) : made(made) {
+    factory->GetLightSet(container, kept.Out());
+    Rebuild(BracketDocument(), container, ZEKIANXLightSet_var(kept));
+    const ZEKIANXLightSet_var set{kept};
+    objects = {set->GetANXList()->at(0), set->GetANXList()->at(1)};
+  }
+
+  HRESULT Call() override {
+    created = {};
+    switch (made) {
+      case Made::Tolerance:
+        return factory->CreateAnnotation(kept, created.Out(), &ZEKIANXForm::kIID, &ZEKIANXFlatness::kIID, rep, &paths,
+                                         nullptr, &name, nullptr, nullptr, &value);
+      case Made::Capture:
+        return factory->CreateAnnotation(kept, created.Out(), &ZEKIANXNonSemantic::kIID, &ZEKIANXCapture::kIID, rep,
+                                         nullptr, &objects, &name, &name, nullptr, nullptr, nullptr, nullptr, &paths);
+      case Made::View:
+        return factory->CreateAnnotation(kept, created.Out(), &ZEKIANXView::kIID, &ZEKIANXView::kIID, nullptr, nullptr,
+                                         &objects, &name, nullptr, nullptr, nullptr, nullptr, &plane);
+      case Made::BasicDimension:
+        return factory->CreateAnnotation(kept, created.Out(), &ZEKIANXDimension::kIID, &ZEKIANXBasicDim::kIID, rep,
+                                         nullptr, &objects, &name);
+    }
+    return E_UNEXPECTED;
+  }
+  std::string State() override {
+    ZEKIANXList_var list;
+    if (created) list = ListOf<ZEKIANXList>({ZEKBaseUnknown_var(created)});
+    return NamesOf(list.Get()) + "\n" + DocumentOf(kept);
+  }
+
+  Made made;
+  ZEKBaseUnknown_var container = NewLightContainer();
+  ZEKIANXLightModelFactoryAdvanced_var factory = container;
+  Ref<IUnknown> kept;
+  Ref<ZEKRep> rep = Make<ZEK3DBagRep>();
+  ZEKLightCollection objects;
+  Ref<IUnknown> created;
+  const double value = 0.1;
+  const ZEKUnicodeString name = "New";
+  ZEKRawCollint path{4, 2};
+  const ZEKRawCollPV paths{&path};
+  const ZEKMathPlane plane{{1, 2, 3}, {1, 0, 0}, {0, 1, 0}};
+};
+
+/// The identifier services on the bracket's set, which the container handles.
+struct Identifiers : Road {
+  enum Asked { Give, Find };
+  explicit Identifiers(Asked asked) : asked(asked) {
+    set = Rebuild(BracketDocument(), container);
+    const ZEKLightCollection* captures = nullptr;
+    set->GetCaptureList(&captures);
+    // A capture is searched after every component.
+    object = captures->back();
+    services->GetLightObjectID(object, identifier);
+  }
+
+  HRESULT Call() override {
+    found = {};
+    given = {};
+    return asked == Give ? services->GetLightObjectID(object, given)
+                         : services->FindLightObjectByID(identifier, container, found.Out());
+  }
+  std::string State() override {
+    ZEKIANXList_var list;
+    if (found) list = ListOf<ZEKIANXList>({ZEKBaseUnknown_var(found)});
+    return given.ToUtf8() + NamesOf(list.Get());
+  }
+
+  Asked asked;
+  ZEKBaseUnknown_var container = NewLightContainer();
+  ZEKINOLLightIDServices_var services = CreateComponent<ZEKINOLLightIDServices>("ZEKLightNOLLightIDServices");
+  ZEKIANXLightSet_var set;
+  ZEKBaseUnknown_var object;
+  ZEKUnicodeString identifier, given;
+  Ref<IUnknown> found;
+};
+
+/// The TTRS services in a product whose shape keeps a small set.
+struct TTRSLists : Road, Assembly {
+  enum Asked { OnTTRS, OfPick };
+  explicit TTRSLists(Asked asked) : asked(asked) {
+    set = Rebuild(
+        Generate(
+            exact::Build({.annotations = {{.name = "Flatness", .type = TypeCode::kFlatness, .ttrs = {"Top"}},
+                                          {.name = "Note", .ttrs = {"Top", "Side"}}},
+                          .ttrs = {{.name = "Top", .paths = {{99, 57}, {57}}}, {.name = "Side", .paths = {{20, 30}}}}}),
+            {.links_as_xml_ids = false}),
+        car_shape->GetImpl());
+    top = Find(set, "Top");
+    picked = Make<ZEKModelForSubElement>(Make<ZEKGraphicPrimitive>(57), nullptr);
+  }
+
+  HRESULT Call() override {
+    annotations = {};
+    ttrs = {};
+    return asked == OnTTRS ? services->GetAnnotationsOnTTRS(top, annotations.Out(), context)
+                           : model_services->GetTTRSOfSelectedElement(picked, 0, ttrs.Out(), context, nullptr);
+  }
+  std::string State() override { return NamesOf(annotations.Get()) + NamesOf(ttrs.Get()); }
+
+  Asked asked;
+  ZEKIANXLightSet_var set;
+  ZEKINOLTTRSServices_var services = CreateComponent<ZEKINOLTTRSServices>("ZEKANXLightTTRSServicesImpl");
+  ZEKIANXTTRSServices_var model_services = services;
+  ZEKITTRS_var top;
+  ZEKBaseUnknown* context = car->Occurrence().GetImpl();
+  ZEKBaseUnknown_var picked;
+  ZEKIANXList_var annotations;
+  ZEKITTRSList_var ttrs;
+};
+
+/// The first query of an interface on a light annotation, which makes its extension and binding.
+struct FirstQuery : Road {
+  ZEKIANXLightSet_var set = LightBracket();
+  ZEKBaseUnknown* flatness = set->GetANXList()->at(4);
+  Ref<ZEKIANXToleranceZone> zone;
+
+  HRESULT Call() override {
+    zone = {};
+    return flatness->QueryInterface(ZEKIANXToleranceZone::kIID, reinterpret_cast<void**>(zone.Out()));
+  }
+  std::string State() override {
+    double value = 0;
+    if (zone) zone->GetValue(&value);
+    return zone ? std::to_string(value) : "none";
+  }
+};
+
+TEST(HeapWalk, Identifiers) {
+  ExpectWalks({"GetLightObjectID", [] { return std::make_unique<Identifiers>(Identifiers::Give); }});
+  ExpectWalks({"FindLightObjectByID", [] { return std::make_unique<Identifiers>(Identifiers::Find); }});
+}
+
+TEST(HeapWalk, ListsOfTheTTRSServices) {
+  ExpectWalks({"GetAnnotationsOnTTRS", [] { return std::make_unique<TTRSLists>(TTRSLists::OnTTRS); }});
+  ExpectWalks({"GetTTRSOfSelectedElement", [] { return std::make_unique<TTRSLists>(TTRSLists::OfPick); }});
+}
+
+TEST(HeapWalk, FirstQueryOfAnInterface) {
+  ExpectWalks({"the first query of a light annotation", [] { return std::make_unique<FirstQuery>(); }});
+}
+
+TEST(HeapWalk, Transformation) {
+  ExpectWalks({"ApplyTransformation", [] { return std::make_unique<Transformation>(); }});
+}
+
+TEST(HeapWalk, Factory) {
+  ExpectWalks({"CreateAnnotation of a tolerance", [] { return std::make_unique<Creation>(Made::Tolerance); }});
+  ExpectWalks({"CreateAnnotation of a capture", [] { return std::make_unique<Creation>(Made::Capture); }});
+  ExpectWalks({"CreateAnnotation of a view", [] { return std::make_unique<Creation>(Made::View); }});
+  ExpectWalks(
+      {"CreateAnnotation of a basic dimension", [] { return std::make_unique<Creation>(Made::BasicDimension); }});
+}
+
+}  // namespace
