@@ -15,6 +15,7 @@
 //   tail             [#x&$)hidden text] {#x&URL}
 //   tail of a note   [#x&own URL] {#x&URL}, and on a NOA [#x&;trailing text]
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -31,10 +32,12 @@
 #include "module/generator/attribute_read_back.h"
 #include "module/generator/getter_value.h"
 #include "module/generator/model_builder.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/wide_text.h"
 #include "platform/object/boundary.h"
 #include "platform/plm/feature.h"
+#include "platform/xml/characters.h"
 #include "suite/services/lists.h"
 
 namespace {
@@ -317,13 +320,11 @@ void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZE
   text += items;
 }
 
-}  // namespace
-
-HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                       ZEKUnicodeString& text) const try {
-  if (object == nullptr) return E_FAIL;
+/// The attribute string as the document will hold it, with the texts that it holds; answers how many characters the
+/// document cannot hold.
+std::size_t ComposeAttributes(const Builder& builder, ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                              ZEKUnicodeString& text, WrittenTexts& written) {
   text = u" ";
-  WrittenTexts written;
   const ZEKIANXCapture_var capture{object};
   if (capture) WriteCapture(*capture, text, written);
   if (const ZEKIANXText_var plain_text{object}) {
@@ -332,7 +333,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
       written.capture_text.reset();
     }
   }
-  if (const ZEKIANXToleranceZone_var zone{object}) WriteTolerance(*this, object, zone, text);
+  if (const ZEKIANXToleranceZone_var zone{object}) WriteTolerance(builder, object, zone, text);
 
   const ZEKIANXNoa_var noa{object};
   if (const ZEKIANXFlagNote_var flag_note{object}) {
@@ -340,15 +341,45 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
   } else if (noa) {
     WriteNote(object, *noa, noa, text, written);
   } else {
-    WriteBodyOfKind(*this, object, annotations, text, written);
+    WriteBodyOfKind(builder, object, annotations, text, written);
     // A capture's own text takes the place of the hidden text.
     if (!capture) AppendHiddenText(object, text, written);
     AppendURLs(object, text, written);
   }
-  if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, text, written);
+  // The string is read back as the document holds it, which is what the check and the index trailer go by. Dropping
+  // characters that each stand alone drops them from each text, so the texts are held in the same way.
+  if (!LosesCharactersInAttribute(text.View())) return 0;
+  std::size_t lost = 0;
+  text = HeldInAttribute(text.View(), &lost);
+  written.HoldAsTheDocumentDoes();
+  return lost;
+}
+
+}  // namespace
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                                                       ZEKUnicodeString& text) const try {
+  if (object == nullptr) return E_FAIL;
+  ZEKUnicodeString composed;
+  WrittenTexts written;
+  if (const std::size_t lost = ComposeAttributes(*this, object, annotations, composed, written); lost != 0) {
+    ReportLostCharacters(object, lost, composed);
+  }
+  if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, composed, written);
+  text = std::move(composed);
   return S_OK;
 }
 ZEK_BOUNDARY
+
+void ZEKANXLightModelBuilderBase::ReportLostCharacters(ZEKBaseUnknown* object, std::size_t lost,
+                                                       const ZEKUnicodeString& held) const try {
+  ZEKUnicodeString name;
+  ExtractNodeName(object, name);
+  ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + name.ToUtf8() + ": an XML document cannot hold " +
+              std::to_string(lost) + " character(s) of the attribute string, which is written as \"" + held.ToUtf8() +
+              "\"\n");
+}
+ZEK_BOUNDARY_AS()
 
 void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                      const ZEKUnicodeString& text, WrittenTexts& written) const try {
@@ -363,6 +394,18 @@ void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, con
   ReportTextsReadBackOtherwise(name.View(), type, text.View(), related, written);
 }
 ZEK_BOUNDARY_AS()
+
+std::optional<std::vector<ZEKUnicodeString>> ZEKANXLightModelBuilderBase::URLsOfHeldAttributes(
+    ZEKBaseUnknown* object) const try {
+  if (object == nullptr || !MayBeReadBackWithOtherURLs(object)) return std::nullopt;
+  ZEKUnicodeString text;
+  WrittenTexts written;
+  ComposeAttributes(*this, object, {}, text, written);
+  unsigned short type = 0;
+  ExtractType(object, type);
+  return URLsReadBack(type, text.View(), written);
+}
+ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
