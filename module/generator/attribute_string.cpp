@@ -15,6 +15,8 @@
 //   tail             [#x&$)hidden text] {#x&URL}
 //   tail of a note   [#x&own URL] {#x&URL}, and on a NOA [#x&;trailing text]
 #include <array>
+#include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "interfaces/tolerance.h"
 #include "module/annotation/attribute_fields.h"
 #include "module/generator/attribute_read_back.h"
+#include "module/generator/generation_run.h"
 #include "module/generator/getter_value.h"
 #include "module/generator/model_builder.h"
 #include "platform/foundation/log.h"
@@ -60,15 +63,31 @@ enum AreaForm { kPoint = 1, kCircle, kRectangle };
 /// Room for a tolerance with a few values that are not 0.
 constexpr std::size_t kUsualToleranceLength = 112;
 
-template <class Number>
+template <std::integral Number>
 void AppendField(ZEKUnicodeString& text, Mark mark, Number value) {
   AppendNumber(text.Append(mark), value);
 }
 
+/// Where a number stands, for the line that says it cannot be written.
+struct Place {
+  IUnknown* object;
+  const char* field;
+};
+
+/// A number that is not finite leaves its field empty, and the error log names the object and the field.
+void AppendField(ZEKUnicodeString& text, Mark mark, double value, Place place) {
+  text.Append(mark);
+  if (IsWritable(place.object, place.field, {value})) AppendNumber(text, value);
+}
+
 void AppendField(ZEKUnicodeString& text, Mark mark, const ZEKUnicodeString& value) { text.Append(mark) += value; }
 
-void AppendField(ZEKUnicodeString& text, Mark mark, const Point& point) {
-  for (const double coordinate : point) AppendField(text, mark, coordinate);
+void AppendField(ZEKUnicodeString& text, Mark mark, const Point& point, Place place) {
+  const bool writable = IsWritable(place.object, place.field, {point[0], point[1], point[2]});
+  for (const double coordinate : point) {
+    text.Append(mark);
+    if (writable || std::isfinite(coordinate)) AppendNumber(text, coordinate);
+  }
 }
 
 /// Appends the value of a modifier, or nothing when the object does not have that modifier.
@@ -137,8 +156,8 @@ void WriteTolerance(const Builder& builder, ZEKBaseUnknown* object, const ZEKIAN
     double first = 0;
     double second = 0;
     unit_basis->GetUnitBasisValues(&first, &second);
-    AppendField(text, kRepetitionField, first);
-    AppendField(text, kField, second);
+    AppendField(text, kRepetitionField, first, {object, "unit basis value of the attribute string"});
+    AppendField(text, kField, second, {object, "unit basis value of the attribute string"});
   }
 }
 
@@ -146,9 +165,10 @@ void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& te
   double first = 0;
   double second = 0;
   limits->GetLimits(&first, &second);
-  AppendNumber(text, first);
-  AppendField(text, kField, second);
-  AppendField(text, kField, GetterValue(limits, &ZEKIANXDimensionLimits::GetValueAt24));
+  constexpr const char* kLimitsField = "limits of the attribute string";
+  if (IsWritable(limits, kLimitsField, {first})) AppendNumber(text, first);
+  AppendField(text, kField, second, {limits, kLimitsField});
+  AppendField(text, kField, GetterValue(limits, &ZEKIANXDimensionLimits::GetValueAt24), {limits, kLimitsField});
 
   WideText given;
   limits->GetLimitsText(given.Out());
@@ -424,10 +444,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEK
   text = NumberText(form);
   double first = 0;
   double second = 0;
-  if (form == kCircle && SUCCEEDED(target->GetAreaSize(&first))) AppendField(text, kHeadField, first);
+  const Place size{object, "target size of the attribute string"};
+  if (form == kCircle && SUCCEEDED(target->GetAreaSize(&first))) AppendField(text, kHeadField, first, size);
   if (form == kRectangle && SUCCEEDED(target->GetAreaSizes(&first, &second))) {
-    AppendField(text, kHeadField, first);
-    AppendField(text, kHeadField, second);
+    AppendField(text, kHeadField, first, size);
+    AppendField(text, kHeadField, second, size);
   }
   return S_OK;
 }
@@ -498,7 +519,8 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractCompositeTolerance(ZEKBaseUnknown* o
     try {
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXCompositeTolerance_var composite{object};
-  AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue));
+  AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue),
+              {object, "composite value of the attribute string"});
   AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetIntegerValue));
   return S_OK;
 }
@@ -511,9 +533,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknow
   Point first{};
   Point second{};
   if (zone && FAILED(zone->GetPoints(first.data(), second.data()))) first = second = Point{};
-  AppendField(text, kZoneField, first);
-  AppendField(text, kZoneField, second);
-  AppendField(text, kZoneField, GetterValue(zone, &ZEKIANXProjectedToleranceZone::GetValue));
+  const Place projected{object, "projected zone of the attribute string"};
+  AppendField(text, kZoneField, first, projected);
+  AppendField(text, kZoneField, second, projected);
+  AppendField(text, kZoneField, GetterValue(zone, &ZEKIANXProjectedToleranceZone::GetValue), projected);
   return S_OK;
 }
 ZEK_BOUNDARY
@@ -534,10 +557,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractShiftedProfileTolerance(ZEKBaseUnkno
   const OwnedPoint owned[] = {OwnedPoint(point), OwnedPoint(first), OwnedPoint(second)};
 
   const bool has_both_ends = first != nullptr && second != nullptr;
-  AppendField(text, kZoneField, value);
-  AppendField(text, kZoneField, PointOrOrigin(point));
-  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? first : nullptr));
-  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? second : nullptr));
+  const Place shifted{object, "shifted profile of the attribute string"};
+  AppendField(text, kZoneField, value, shifted);
+  AppendField(text, kZoneField, PointOrOrigin(point), shifted);
+  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? first : nullptr), shifted);
+  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? second : nullptr), shifted);
   return S_OK;
 }
 ZEK_BOUNDARY
