@@ -116,6 +116,14 @@ const Case kCases[] = {
      {R"(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "Burrs#x&tail")",
       R"(T: the attribute string cannot hold the text "Burrs#x&tail", which is read back as "Burrs")",
       R"(T: the attribute string cannot hold the URLs [], which is read back as ["tail"])"}},
+    {"datum label that ends like an index trailer once its character beyond U+FFFF is lost",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att="0^0^A:1&#x1D11E;:">)"
+           R"(<ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs></Nolvane>)");
+     },
+     false,
+     {R"(D: an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
