@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -64,10 +65,14 @@ std::string Generate(const ZEKBaseUnknown_var& set, ZEKANXXMLMode mode) {
   int version = 0, length = 0, compressed_length = 0;
   ZEKUnicodeString text;
   char* buffer = nullptr;
+  // The dump file is written with each document, so a generation that fails may have failed there.
+  const char* dump = std::getenv("ZEK_NOL_DOM_STREAM_DUMP");
   Require(generator->GenerateXmlNOLLightModel(ListOf<ZEKIANXList>({set}), mode, version, text, &buffer, &length,
                                               &compressed_length, /*target_release=*/nullptr,
                                               /*links_as_xml_ids=*/nullptr, /*context=*/nullptr, attributes),
-          "generate the light model");
+          dump != nullptr ? "generate the light model and write it to \"" + std::string(dump) +
+                                "\", which ZEK_NOL_DOM_STREAM_DUMP names (the error log above says why)"
+                          : std::string("generate the light model"));
   if (mode != ZEKANXXMLMode::Compressed) return text.ToUtf8();
 
   const std::unique_ptr<char[]> compressed(buffer);

@@ -18,12 +18,6 @@ void TraceOccId(std::u16string_view identifier) {
 
 }  // namespace
 
-ZEKUnicodeString WithoutSurrogates(TextView value) {
-  std::u16string units(value);
-  std::erase_if(units, IsSurrogate);
-  return units;
-}
-
 LightElement LightElement::Under(ZEKIDOMDocument* document, ZEKIDOMNode* parent, ZEKXmlName name) {
   const LightElement container(ZEKXmlWriter(document, parent));
   if (container) return container.Child(name);
@@ -32,7 +26,6 @@ LightElement LightElement::Under(ZEKIDOMDocument* document, ZEKIDOMNode* parent,
 }
 
 LightElement LightElement::Attribute(ZEKXmlName name, TextView value) const {
-  if (HasSurrogate(value)) return LightElement(writer_.Attribute(name, WithoutSurrogates(value).View()));
   return LightElement(writer_.Attribute(name, value));
 }
 

@@ -16,9 +16,6 @@ struct TextView : std::u16string_view {
   TextView(std::u16string_view units) : std::u16string_view(units) {}
 };
 
-/// The value without its surrogates: stored attribute values never hold a character beyond U+FFFF.
-ZEKUnicodeString WithoutSurrogates(TextView value);
-
 /// An element being written. Operations that make a child answer the child; the others answer the element itself.
 class LightElement {
  public:
@@ -27,6 +24,7 @@ class LightElement {
   explicit operator bool() const { return static_cast<bool>(writer_); }
   ZEKIDOMNode_var Node() const { return writer_.Node(); }
 
+  /// The document holds the value without the characters that an attribute value loses (`HeldInAttribute`).
   LightElement Attribute(ZEKXmlName name, TextView value) const;
   LightElement AttributeUnlessEmpty(ZEKXmlName name, TextView value) const {
     return value.empty() ? *this : Attribute(name, value);

@@ -107,7 +107,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value) try {
   ZEK_REQUIRE_HANDLE(element);
-  return element->setAttribute(name, WithoutSurrogates(value));
+  return element->setAttribute(name, value);
 }
 ZEK_BOUNDARY
 

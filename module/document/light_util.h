@@ -7,7 +7,8 @@
 #include "platform/xml/dom.h"
 
 /// Holds one document at a time. Nodes of an earlier document stay alive with their handles, but are refused as
-/// parents. Attribute values lose every surrogate, paired or not; values and texts lose what XML 1.0 forbids.
+/// parents. Attribute values lose every character beyond U+FFFF, paired halves or not; values and texts lose what
+/// XML 1.0 forbids. The XML layer drops them, and logs each value or text that loses some.
 class ZEK_MODULE_API ZEKANXLightUtil {
  public:
   using Text = ZEKUnicodeString;

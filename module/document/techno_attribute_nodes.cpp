@@ -3,9 +3,11 @@
 #include "platform/object/boundary.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/environment.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/number_text.h"
 #include "suite/services/lists.h"
 
@@ -164,8 +166,14 @@ void ZEKTAInternalLinksNodeImpl::AppendUUID(const ZEKUnicodeString& uuid, ZEKUni
 ZEK_BOUNDARY_AS()
 
 ZEKTAFilterImpl::ZEKTAFilterImpl() {
+  // An empty value filters nothing, and neither does a pattern that cannot be compiled, which is said.
   const char* const pattern = ZEKGetEnv("ZEK_VOMRT_QE");
-  active_ = pattern != nullptr && *pattern != '\0' && SUCCEEDED(pattern_.Compile(WithoutQuotes(pattern)));
+  if (pattern == nullptr || *pattern == '\0') return;
+  active_ = SUCCEEDED(pattern_.Compile(WithoutQuotes(pattern)));
+  if (!active_) {
+    ZEKErrorLog("ZEK_VOMRT_QE holds a pattern that cannot be compiled, \"" + std::string(pattern) +
+                "\", so no technological attribute is filtered out\n");
+  }
 }
 
 ZEKBoolean ZEKTAFilterImpl::IsAFilteredElement(const ZEKUnicodeString& name, ZEKTANode* /*parent*/) try {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "interfaces/light_object.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/number_text.h"
+#include "platform/xml/characters.h"
 #include "suite/services/type_mapping.h"
 
 namespace {
@@ -78,6 +80,43 @@ bool WrittenTexts::MayBeMisread() const {
          std::ranges::any_of(urls, [](const auto& url) { return MayEndAField(url); }) ||
          std::ranges::any_of(roughness_texts, [](const auto& entry) { return MayEndAField(entry.second); }) ||
          (frame_labels && std::ranges::any_of(*frame_labels, [](const auto& label) { return MayEndAField(label); }));
+}
+
+void WrittenTexts::HoldAsTheDocumentDoes() {
+  const auto hold = [](ZEKUnicodeString& text) { text = HeldInAttribute(text.View()); };
+  const auto hold_optional = [&](std::optional<ZEKUnicodeString>& text) {
+    if (text) hold(*text);
+  };
+  for (std::optional<ZEKUnicodeString>* text :
+       {&this->text, &capture_text, &label, &limits_text, &standard, &own_url, &trailing_text}) {
+    hold_optional(*text);
+  }
+  for (auto& entry : roughness_texts) hold(entry.second);
+  if (frame_labels) std::ranges::for_each(*frame_labels, hold);
+  hold(hidden_text);
+  std::ranges::for_each(urls, hold);
+  // A URL that only held such characters is gone.
+  std::erase_if(urls, [](const ZEKUnicodeString& url) { return url.IsEmpty(); });
+}
+
+std::vector<ZEKUnicodeString> URLsReadBack(unsigned short type_code, std::u16string_view attributes,
+                                           const WrittenTexts& written) {
+  ZEKUnicodeString whole(attributes);
+  if (CanCarryIndexTrailer(type_code)) AppendIndexTrailer(whole, {});
+  const AttributeCut cut = AttributeCut::Of(whole.View(), type_code);
+  WrittenTexts beside = written;
+  beside.has_hyperlinks = true;
+  std::vector<ZEKUnicodeString> urls;
+  for (const Text url : URLsOf(written.note, cut, HiddenTextAsRead(cut, beside))) urls.emplace_back(url);
+  return urls;
+}
+
+bool MayBeReadBackWithOtherURLs(IUnknown* object) {
+  // Only a light object's hyperlinks may be its URLs, and its texts come from its attribute string and its hidden text.
+  if (!Answers<ZEKIANXLight>(object) || HasHyperlinkRecords(object)) return false;
+  ZEKUnicodeString hidden;
+  GetHiddenHyperlinkText(object, hidden);
+  return LosesCharactersInAttribute(AttributeString(object).Text().View()) || LosesCharactersInAttribute(hidden.View());
 }
 
 void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_code, std::u16string_view attributes,

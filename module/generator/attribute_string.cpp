@@ -15,6 +15,9 @@
 //   tail             [#x&$)hidden text] {#x&URL}
 //   tail of a note   [#x&own URL] {#x&URL}, and on a NOA [#x&;trailing text]
 #include <array>
+#include <cmath>
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -29,12 +32,15 @@
 #include "interfaces/tolerance.h"
 #include "module/annotation/attribute_fields.h"
 #include "module/generator/attribute_read_back.h"
+#include "module/generator/generation_run.h"
 #include "module/generator/getter_value.h"
 #include "module/generator/model_builder.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/wide_text.h"
 #include "platform/object/boundary.h"
 #include "platform/plm/feature.h"
+#include "platform/xml/characters.h"
 #include "suite/services/lists.h"
 
 namespace {
@@ -57,15 +63,31 @@ enum AreaForm { kPoint = 1, kCircle, kRectangle };
 /// Room for a tolerance with a few values that are not 0.
 constexpr std::size_t kUsualToleranceLength = 112;
 
-template <class Number>
+template <std::integral Number>
 void AppendField(ZEKUnicodeString& text, Mark mark, Number value) {
   AppendNumber(text.Append(mark), value);
 }
 
+/// Where a number stands, for the line that says it cannot be written.
+struct Place {
+  IUnknown* object;
+  const char* field;
+};
+
+/// A number that is not finite leaves its field empty, and the error log names the object and the field.
+void AppendField(ZEKUnicodeString& text, Mark mark, double value, Place place) {
+  text.Append(mark);
+  if (IsWritable(place.object, place.field, {value})) AppendNumber(text, value);
+}
+
 void AppendField(ZEKUnicodeString& text, Mark mark, const ZEKUnicodeString& value) { text.Append(mark) += value; }
 
-void AppendField(ZEKUnicodeString& text, Mark mark, const Point& point) {
-  for (const double coordinate : point) AppendField(text, mark, coordinate);
+void AppendField(ZEKUnicodeString& text, Mark mark, const Point& point, Place place) {
+  const bool writable = IsWritable(place.object, place.field, {point[0], point[1], point[2]});
+  for (const double coordinate : point) {
+    text.Append(mark);
+    if (writable || std::isfinite(coordinate)) AppendNumber(text, coordinate);
+  }
 }
 
 /// Appends the value of a modifier, or nothing when the object does not have that modifier.
@@ -134,8 +156,8 @@ void WriteTolerance(const Builder& builder, ZEKBaseUnknown* object, const ZEKIAN
     double first = 0;
     double second = 0;
     unit_basis->GetUnitBasisValues(&first, &second);
-    AppendField(text, kRepetitionField, first);
-    AppendField(text, kField, second);
+    AppendField(text, kRepetitionField, first, {object, "unit basis value of the attribute string"});
+    AppendField(text, kField, second, {object, "unit basis value of the attribute string"});
   }
 }
 
@@ -143,9 +165,10 @@ void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& te
   double first = 0;
   double second = 0;
   limits->GetLimits(&first, &second);
-  AppendNumber(text, first);
-  AppendField(text, kField, second);
-  AppendField(text, kField, GetterValue(limits, &ZEKIANXDimensionLimits::GetValueAt24));
+  constexpr const char* kLimitsField = "limits of the attribute string";
+  if (IsWritable(limits, kLimitsField, {first})) AppendNumber(text, first);
+  AppendField(text, kField, second, {limits, kLimitsField});
+  AppendField(text, kField, GetterValue(limits, &ZEKIANXDimensionLimits::GetValueAt24), {limits, kLimitsField});
 
   WideText given;
   limits->GetLimitsText(given.Out());
@@ -317,13 +340,11 @@ void WriteNote(ZEKBaseUnknown* object, Note& note, const ZEKIANXNoa_var& noa, ZE
   text += items;
 }
 
-}  // namespace
-
-HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
-                                                       ZEKUnicodeString& text) const try {
-  if (object == nullptr) return E_FAIL;
+/// The attribute string as the document will hold it, with the texts that it holds; answers how many characters the
+/// document cannot hold.
+std::size_t ComposeAttributes(const Builder& builder, ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                              ZEKUnicodeString& text, WrittenTexts& written) {
   text = u" ";
-  WrittenTexts written;
   const ZEKIANXCapture_var capture{object};
   if (capture) WriteCapture(*capture, text, written);
   if (const ZEKIANXText_var plain_text{object}) {
@@ -332,7 +353,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
       written.capture_text.reset();
     }
   }
-  if (const ZEKIANXToleranceZone_var zone{object}) WriteTolerance(*this, object, zone, text);
+  if (const ZEKIANXToleranceZone_var zone{object}) WriteTolerance(builder, object, zone, text);
 
   const ZEKIANXNoa_var noa{object};
   if (const ZEKIANXFlagNote_var flag_note{object}) {
@@ -340,15 +361,45 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
   } else if (noa) {
     WriteNote(object, *noa, noa, text, written);
   } else {
-    WriteBodyOfKind(*this, object, annotations, text, written);
+    WriteBodyOfKind(builder, object, annotations, text, written);
     // A capture's own text takes the place of the hidden text.
     if (!capture) AppendHiddenText(object, text, written);
     AppendURLs(object, text, written);
   }
-  if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, text, written);
+  // The string is read back as the document holds it, which is what the check and the index trailer go by. Dropping
+  // characters that each stand alone drops them from each text, so the texts are held in the same way.
+  if (!LosesCharactersInAttribute(text.View())) return 0;
+  std::size_t lost = 0;
+  text = HeldInAttribute(text.View(), &lost);
+  written.HoldAsTheDocumentDoes();
+  return lost;
+}
+
+}  // namespace
+
+HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
+                                                       ZEKUnicodeString& text) const try {
+  if (object == nullptr) return E_FAIL;
+  ZEKUnicodeString composed;
+  WrittenTexts written;
+  if (const std::size_t lost = ComposeAttributes(*this, object, annotations, composed, written); lost != 0) {
+    ReportLostCharacters(object, lost, composed);
+  }
+  if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, composed, written);
+  text = std::move(composed);
   return S_OK;
 }
 ZEK_BOUNDARY
+
+void ZEKANXLightModelBuilderBase::ReportLostCharacters(ZEKBaseUnknown* object, std::size_t lost,
+                                                       const ZEKUnicodeString& held) const try {
+  ZEKUnicodeString name;
+  ExtractNodeName(object, name);
+  ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + name.ToUtf8() + ": an XML document cannot hold " +
+              std::to_string(lost) + " character(s) of the attribute string, which is written as \"" + held.ToUtf8() +
+              "\"\n");
+}
+ZEK_BOUNDARY_AS()
 
 void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                      const ZEKUnicodeString& text, WrittenTexts& written) const try {
@@ -363,6 +414,18 @@ void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, con
   ReportTextsReadBackOtherwise(name.View(), type, text.View(), related, written);
 }
 ZEK_BOUNDARY_AS()
+
+std::optional<std::vector<ZEKUnicodeString>> ZEKANXLightModelBuilderBase::URLsOfHeldAttributes(
+    ZEKBaseUnknown* object) const try {
+  if (object == nullptr || !MayBeReadBackWithOtherURLs(object)) return std::nullopt;
+  ZEKUnicodeString text;
+  WrittenTexts written;
+  ComposeAttributes(*this, object, {}, text, written);
+  unsigned short type = 0;
+  ExtractType(object, type);
+  return URLsReadBack(type, text.View(), written);
+}
+ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;
@@ -381,10 +444,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEK
   text = NumberText(form);
   double first = 0;
   double second = 0;
-  if (form == kCircle && SUCCEEDED(target->GetAreaSize(&first))) AppendField(text, kHeadField, first);
+  const Place size{object, "target size of the attribute string"};
+  if (form == kCircle && SUCCEEDED(target->GetAreaSize(&first))) AppendField(text, kHeadField, first, size);
   if (form == kRectangle && SUCCEEDED(target->GetAreaSizes(&first, &second))) {
-    AppendField(text, kHeadField, first);
-    AppendField(text, kHeadField, second);
+    AppendField(text, kHeadField, first, size);
+    AppendField(text, kHeadField, second, size);
   }
   return S_OK;
 }
@@ -455,7 +519,8 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractCompositeTolerance(ZEKBaseUnknown* o
     try {
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXCompositeTolerance_var composite{object};
-  AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue));
+  AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue),
+              {object, "composite value of the attribute string"});
   AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetIntegerValue));
   return S_OK;
 }
@@ -468,9 +533,10 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknow
   Point first{};
   Point second{};
   if (zone && FAILED(zone->GetPoints(first.data(), second.data()))) first = second = Point{};
-  AppendField(text, kZoneField, first);
-  AppendField(text, kZoneField, second);
-  AppendField(text, kZoneField, GetterValue(zone, &ZEKIANXProjectedToleranceZone::GetValue));
+  const Place projected{object, "projected zone of the attribute string"};
+  AppendField(text, kZoneField, first, projected);
+  AppendField(text, kZoneField, second, projected);
+  AppendField(text, kZoneField, GetterValue(zone, &ZEKIANXProjectedToleranceZone::GetValue), projected);
   return S_OK;
 }
 ZEK_BOUNDARY
@@ -491,10 +557,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractShiftedProfileTolerance(ZEKBaseUnkno
   const OwnedPoint owned[] = {OwnedPoint(point), OwnedPoint(first), OwnedPoint(second)};
 
   const bool has_both_ends = first != nullptr && second != nullptr;
-  AppendField(text, kZoneField, value);
-  AppendField(text, kZoneField, PointOrOrigin(point));
-  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? first : nullptr));
-  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? second : nullptr));
+  const Place shifted{object, "shifted profile of the attribute string"};
+  AppendField(text, kZoneField, value, shifted);
+  AppendField(text, kZoneField, PointOrOrigin(point), shifted);
+  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? first : nullptr), shifted);
+  AppendField(text, kZoneField, PointOrOrigin(has_both_ends ? second : nullptr), shifted);
   return S_OK;
 }
 ZEK_BOUNDARY

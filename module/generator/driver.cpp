@@ -1,4 +1,5 @@
 // One generation from its arguments to its output, and the layout of the document.
+#include <string>
 #include <utility>
 
 #include "interfaces/set.h"
@@ -7,6 +8,8 @@
 #include "module/document/techno_attribute_nodes.h"
 #include "module/generator/generation_run.h"
 #include "platform/foundation/environment.h"
+#include "platform/foundation/file.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/probes.h"
 #include "platform/object/boundary.h"
 #include "suite/services/components.h"
@@ -168,7 +171,12 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
       ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
     }
     if (const char* path = ZEKGetEnv("ZEK_NOL_DOM_STREAM_DUMP")) {
-      ZEK_REQUIRE_SUCCESS(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path));
+      if (FAILED(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path))) {
+        const std::string reason = *path == '\0' ? "the variable names no file" : ZEKLastFileError();
+        ZEKErrorLog("The generated document cannot be written to \"" + std::string(path) +
+                    "\", the file that ZEK_NOL_DOM_STREAM_DUMP names" + (reason.empty() ? "" : ": " + reason) + "\n");
+        return E_UNEXPECTED;
+      }
     }
     // The final form is made aside, and handed out only when everything before it held.
     if (watch.Failed()) return E_OUTOFMEMORY;

@@ -20,5 +20,8 @@ ZEK_PLATFORM_API HRESULT ZEKFClose(ZEKFile file);
 
 /// Opens, writes and closes. E_FAIL when any of the three fails; the file is never left open.
 ZEK_PLATFORM_API HRESULT ZEKWriteFile(const ZEKUnicodeString& path, const char* mode, std::string_view bytes);
+/// Why the last of the calls above that failed on this thread failed, as the system says it ("No such file or
+/// directory"); empty when it gave no reason.
+ZEK_PLATFORM_API std::string ZEKLastFileError();
 /// The whole content of a file. E_FAIL, the output untouched, when it cannot be read.
 ZEK_PLATFORM_API HRESULT ZEKReadFile(const ZEKUnicodeString& path, std::string& bytes);

@@ -77,19 +77,30 @@ std::size_t FindForbidden(std::u16string_view text) {
   return std::u16string_view::npos;
 }
 
+namespace {
+
+/// A text node keeps the characters beyond U+FFFF.
+ZEKUnicodeString WithoutForbidden(std::u16string_view text, std::size_t& dropped) {
+  ZEKUnicodeString allowed;
+  for (std::size_t at = 0; (at = FindForbidden(text)) != std::u16string_view::npos; text.remove_prefix(at + 1)) {
+    allowed.Append(text.substr(0, at));
+    ++dropped;
+  }
+  allowed.Append(text);
+  return allowed;
+}
+
+}  // namespace
+
 std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer, const char* element,
                                const char* attribute) {
   constexpr std::size_t kMostBytesPerUnit = 3;
   if (buffer.size() < text.size()) buffer.resize(text.size());
   if (NarrowPrintable(text, buffer.data())) return {buffer.data(), text.size()};
 
-  ZEKUnicodeString allowed;
   std::size_t dropped = 0;
-  for (std::size_t at = 0; (at = FindForbidden(text)) != std::u16string_view::npos; text.remove_prefix(at + 1)) {
-    allowed.Append(text.substr(0, at));
-    ++dropped;
-  }
-  allowed.Append(text);
+  const ZEKUnicodeString allowed =
+      attribute != nullptr ? ZEKUnicodeString(HeldInAttribute(text, &dropped)) : WithoutForbidden(text, dropped);
   if (dropped != 0) {
     // A document has no way to hold them, so the reader would find the text without them.
     std::string line = "An XML document cannot hold ";
@@ -121,3 +132,25 @@ std::size_t CountBadReferences(std::string_view text) {
 }
 
 }  // namespace qrv::xml
+
+// Attribute values are stored without the characters beyond U+FFFF, which XML could hold: the readers of stored
+// documents were never given any there.
+std::u16string HeldInAttribute(std::u16string_view value, std::size_t* lost) {
+  std::u16string held;
+  held.reserve(value.size());
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    if (qrv::xml::IsIn(qrv::xml::kAllowed, value[at])) {
+      held += value[at];
+      continue;
+    }
+    ++count;
+    if (qrv::xml::StartsWithPair(value.substr(at))) ++at;
+  }
+  if (lost != nullptr) *lost = count;
+  return held;
+}
+
+bool LosesCharactersInAttribute(std::u16string_view value) {
+  return std::ranges::any_of(value, [](char16_t unit) { return !qrv::xml::IsIn(qrv::xml::kAllowed, unit); });
+}

@@ -30,4 +30,4 @@ expect_error("" "" "Usage: bracket_example OUTPUT_FOLDER")
 expect_error(${WORK}/a_file/out "" "Could not create the folder ${WORK}/a_file/out: Not a directory.")
 expect_error(${WORK}/taken "" "Could not write ${WORK}/taken/bracket.xml: Is a directory.")
 expect_error(${WORK}/out "ZEK_NOL_DOM_STREAM_DUMP=${WORK}/a_file/dump.xml"
-             "Could not generate the light model: the call answered E_UNEXPECTED.")
+             "Could not generate the light model and write it to \"${WORK}/a_file/dump.xml\", which ZEK_NOL_DOM_STREAM_DUMP names (the error log above says why): the call answered E_UNEXPECTED.")

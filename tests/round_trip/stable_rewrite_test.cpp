@@ -9,6 +9,7 @@
 #include "suite/kernel/light_kernel.h"
 #include "suite/services/lists.h"
 #include "tests/support/light_model.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/rewrite.h"
 
 namespace {
@@ -19,6 +20,8 @@ struct Case {
   std::function<ZEKUnicodeString()> first;
   /// Whether the generator says, when it writes the first document, that a text cannot be held.
   bool beyond_the_format = false;
+  /// What the generator says when it writes the second: a document of another writer may hold what it cannot.
+  std::vector<std::string> second_says = {};
 };
 
 /// A document of one set "S" that holds these containers, as XML.
@@ -92,6 +95,35 @@ const Case kCases[] = {
     Document("URLs that are hidden-text marks alone",
              R"doc(<RootANXs><ANX Att="t#x&amp;$)#x&amp;$)#x&amp;$)"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/>)doc"
              R"(</ANX></RootANXs>)"),
+    // The second writing loses the character, whose neighbours then make an item mark, and the hyperlinks follow.
+    {"capture text whose character beyond U+FFFF stands between the halves of an item mark",
+     [] {
+       return ZEKUnicodeString(
+           R"doc(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootCaps><ANXCap Att="#x&#x1D11E;&amp;$)">)doc"
+           R"(<ANXId Name="C"/><ANXLoc Id="1"/></ANXCap></RootCaps></Nolvane>)");
+     },
+     false,
+     {R"doc(C: an XML document cannot hold 1 character(s) of the attribute string, which is written as "#x&$)#x&$)")doc",
+      R"doc(C: the attribute string cannot hold the text "#x&$)", which is read back as "")doc",
+      R"doc(C: the attribute string cannot hold the URLs [], which is read back as ["$)"])doc"}},
+    {"text whose character beyond U+FFFF stands between the halves of an item mark",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att="Burrs#x&#x1D11E;&amp;tail">)"
+           R"(<ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs></Nolvane>)");
+     },
+     false,
+     {R"(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "Burrs#x&tail")",
+      R"(T: the attribute string cannot hold the text "Burrs#x&tail", which is read back as "Burrs")",
+      R"(T: the attribute string cannot hold the URLs [], which is read back as ["tail"])"}},
+    {"datum label that ends like an index trailer once its character beyond U+FFFF is lost",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att="0^0^A:1&#x1D11E;:">)"
+           R"(<ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs></Nolvane>)");
+     },
+     false,
+     {R"(D: an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
@@ -136,8 +168,18 @@ TEST(Rewrites, DoNotChangeADocumentFromTheSecondOn) {
       first = row.first();
       EXPECT_EQ(reports.Count(": the attribute string cannot hold the ") > 0, row.beyond_the_format);
     }
-    // From the second writing on, nothing is beyond the format, and the log stays empty.
-    const ZEKUnicodeString second = Rewritten(first);
+    // From the second writing on, nothing is beyond the format: what the second says, the third does not.
+    ZEKUnicodeString second;
+    {
+      const LogCapture says;
+      second = Rewritten(first);
+      std::vector<std::string> lines;
+      for (const std::string& line : says.Lines()) {
+        const std::string prefix = "ZEKANXLightModelBuilderBase::ExtractAttributes ";
+        lines.push_back(line.starts_with(prefix) ? line.substr(prefix.size(), line.size() - prefix.size() - 1) : line);
+      }
+      EXPECT_EQ(lines, row.second_says);
+    }
     const ZEKUnicodeString third = Rewritten(second);
     EXPECT_EQ(FirstDifference(second.ToUtf8(), third.ToUtf8()), "");
     EXPECT_THAT(NonFiniteNumbers(second), testing::IsEmpty());

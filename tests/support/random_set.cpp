@@ -311,7 +311,7 @@ class Describer : Dice {
     exact::Dimension dimension{.lower = AnyNumber(),
                                .upper = AnyNumber(),
                                .nominal = AnyNumber(),
-                               .limits_text = Flag() ? WordWith({"^", "@#", "!x", ":"}, {"#", ":12:", "!4"}) : Text(),
+                               .limits_text = Flag() ? WordWith({"^", "@#", "!x", ":", ":12:"}, {"#", "!4"}) : Text(),
                                .subtype = Between(1, 2)};
     if (Flag()) {
       dimension.standard = WordWith({"^", ":2010"}, {":12:", "!4"});

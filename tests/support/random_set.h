@@ -12,8 +12,7 @@
 ///  - "#x&" in a label, a note's text, URL or trailing text, a hidden text, a limits text, a standard, a roughness or
 ///    a capture's text, but for those that `AsItsLightModelKeepsIt` knows; a URL that opens with "$)" or ";";
 ///  - ";" in a label, a limits text or a standard, and in a roughness text beside more than three others; "#" in a
-///    standard, or twice in a limits text; either of these ending like a pattern count ("!4"); a basic dimension's
-///    limits text that ends like an index trailer (":12:");
+///    standard, or twice in a limits text; either of these ending like a pattern count ("!4");
 ///  - a tolerance value or a coordinate of a view or camera within 0.00001 of 0; a pattern count of 0;
 ///  - URLs of a frame or of the set;
 ///  - a frame, composite values or individual control on a form tolerance; a shifted zone on anything but a profile,

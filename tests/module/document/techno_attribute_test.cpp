@@ -318,7 +318,12 @@ TEST(TechnoAttributeFilter, DropsNamesThatDoNotMatchAValidPattern) {
                {"\x1CWeld\x1D", "Weld", 0}, {"\x1CWeld\"", "Weld", 1}, {"\"", "\"", 0}};
   for (const auto& c : cases) {
     const ScopedEnv pattern("ZEK_VOMRT_QE", c.pattern);
+    const LogCapture log;
     EXPECT_EQ(ZEKTAFilterImpl().IsAFilteredElement(c.name, nullptr), c.dropped) << c.pattern << " on " << c.name;
+    // Only the pattern that cannot be compiled is said to be one.
+    const bool refused = c.pattern != nullptr && std::string_view(c.pattern) == "(";
+    EXPECT_EQ(log.Count("ZEK_VOMRT_QE holds a pattern that cannot be compiled, \"(\""), refused ? 1 : 0);
+    EXPECT_EQ(log.Count(), refused ? 1 : 0);
   }
 }
 

@@ -249,6 +249,42 @@ TEST(AttributeStringWriter, LogsEachTextThatItsReaderWillReadOtherwise) {
   }
 }
 
+TEST(AttributeStringWriter, IsWrittenAndCheckedAsTheDocumentHoldsIt) {
+  const struct {
+    exact::Annotation annotation;
+    std::string expected;
+    std::vector<std::string> logged;  ///< what each line says after the object's name
+  } cases[] = {
+      // The halves of a mark meet where the character was.
+      {{.name = "X", .type = TypeCode::kText, .values = Note{.text = "a#x\U0001D11E&b\x01"}},
+       "a#x&b",
+       {R"(an XML document cannot hold 2 character(s) of the attribute string, which is written as "a#x&b")",
+        R"(the attribute string cannot hold the text "a#x&b", which is read back as "a")",
+        R"(the attribute string cannot hold the URLs [], which is read back as ["b"])"}},
+      // The string ends like an index trailer as the document holds it, which is what its closing goes by.
+      {{.name = "X", .type = TypeCode::kDatumSimple, .values = exact::Datum{.label = "A:1\U0001D11E:"}},
+       "0^0^A:1:",
+       {R"(an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
+      {{.name = "X", .type = TypeCode::kText, .values = Note{.text = "\U0001F529"}, .web = {.urls = {"\x02"}}},
+       "#x&",
+       {R"(an XML document cannot hold 2 character(s) of the attribute string, which is written as "#x&")"}},
+  };
+  for (const auto& c : cases) {
+    const ZEKBaseUnknown_var set = exact::Build({.annotations = {c.annotation}});
+    const LogCapture log;
+    ZEKUnicodeString text;
+    EXPECT_EQ(ZEKANXLightModelBuilderBase().ExtractAttributes(exact::Find(set, "X"), {}, text), S_OK);
+    std::vector<std::string> logged;
+    for (const std::string& line : log.Lines()) {
+      const std::string prefix = "ZEKANXLightModelBuilderBase::ExtractAttributes X: ";
+      EXPECT_TRUE(line.starts_with(prefix) && line.ends_with("\n")) << line;
+      logged.push_back(line.substr(std::min(prefix.size(), line.size()), line.size() - prefix.size() - 1));
+    }
+    EXPECT_EQ(logged, c.logged) << c.expected;
+    EXPECT_EQ(text.ToUtf8(), c.expected);
+  }
+}
+
 TEST(AttributeStringWriter, ANullObjectLeavesTheTextAlone) {
   using Builder = ZEKANXLightModelBuilderBase;
   const Builder builder;

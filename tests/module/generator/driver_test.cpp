@@ -165,11 +165,21 @@ TEST(Driver, DumpsTheTextOrHandsNothingOut) {
     ASSERT_EQ(run.Run({Plate()}), S_OK);
     EXPECT_EQ(file.Content(), run.text.ToUtf8());
   }
-  const ScopedEnv dump("ZEK_NOL_DOM_STREAM_DUMP", (file.Path() + "/below a file").c_str());
-  const LogCapture log;
-  run = {.mode = ZEKANXXMLMode::Compressed};
-  EXPECT_EQ(run.Run({Plate()}), E_UNEXPECTED);
-  EXPECT_TRUE(run.HandedNothingOut());
+  // The log names the file and gives the system's reason.
+  const std::string below = file.Path() + "/below a file";
+  const struct {
+    std::string path;
+    std::string says;
+  } cases[] = {{below, "\"" + below + "\", the file that ZEK_NOL_DOM_STREAM_DUMP names: Not a directory\n"},
+               {"", "\"\", the file that ZEK_NOL_DOM_STREAM_DUMP names: the variable names no file\n"}};
+  for (const auto& c : cases) {
+    const ScopedEnv dump("ZEK_NOL_DOM_STREAM_DUMP", c.path.c_str());
+    const LogCapture log;
+    run = {.mode = ZEKANXXMLMode::Compressed};
+    EXPECT_EQ(run.Run({Plate()}), E_UNEXPECTED);
+    EXPECT_TRUE(run.HandedNothingOut());
+    EXPECT_EQ(log.Count("The generated document cannot be written to " + c.says), 1) << c.path;
+  }
 }
 
 TEST(Driver, TimesARunOnRequest) {

@@ -2,6 +2,7 @@
 #include "platform/visu/rep.h"
 #include "suite/exact/exact_model.h"
 #include "tests/support/light_model.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -197,7 +198,10 @@ TEST(Rewriting, GivesTheDocumentThatTheSetWasRebuiltFrom) {
     exact::Set description = Everything();
     description.attributes_by_category = by_category;
     const GenerateOptions options{.links_as_xml_ids = false};
+    const LogCapture log;
     const ZEKUnicodeString first = Generate(exact::Build(description), options);
+    // The note's character beyond U+FFFF is lost, with a line, at the first writing only.
+    EXPECT_EQ(log.Count("Note: an XML document cannot hold 1 character(s) of the attribute string"), 1);
     for (const auto make : {NewLightSet, NewResultSet}) {
       EXPECT_EQ(Lines(Generate(Rebuild(first, nullptr, make()), options)), Lines(first));
     }
@@ -209,7 +213,9 @@ TEST(Rewriting, ChangesNoByteFromTheSecondWritingOn) {
   exact::Set description = Everything();
   description.order_groups = {{"Profile", "Position", "Length"}};
   description.attributes[1].paths = {{1, 11}};
+  const LogCapture log;
   const ZEKUnicodeString second = Generate(RoundTrip(exact::Build(description)));
+  EXPECT_EQ(log.Count("Note: an XML document cannot hold 1 character(s) of the attribute string"), 1);
   EXPECT_EQ(Lines(Generate(Rebuild(second))), Lines(second));
   EXPECT_THAT(second.ToUtf8(), testing::HasSubstr("<Grou>5 4 6 </Grou>"));
   EXPECT_THAT(second.ToUtf8(), testing::HasSubstr("<GeoP>1 11 </GeoP>"));
