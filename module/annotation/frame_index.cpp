@@ -1,6 +1,7 @@
 #include "module/annotation/frame_index.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "interfaces/light_annotation.h"
 #include "module/annotation/light_access.h"
@@ -25,17 +26,20 @@ class ZEKEANXLightFrameIndex : public DataExtension<> {
 
  private:
   void Build(const ZEKLightCollection& frames) {
-    positions_.clear();
-    frame_count_ = frames.size();
-    last_frame_ = ObjectOf(frames.back());
+    // Made aside and kept whole: an index that running out of memory cut short would answer for every later call.
+    Weak<> last_frame = ObjectOf(frames.back());
+    std::unordered_map<const ZEKBaseUnknown*, std::vector<std::size_t>> positions;
     for (std::size_t position = 0; position < frames.size(); ++position) {
       const ZEKLightCollection* dimensions = CollectionOf(frames[position], &ZEKIANXLightRefFrame::GetBasicDimList);
       if (dimensions == nullptr) continue;
       for (ZEKBaseUnknown* dimension : *dimensions) {
-        std::vector<std::size_t>& known = positions_[IdentityOf(dimension)];
+        std::vector<std::size_t>& known = positions[IdentityOf(dimension)];
         if (known.empty() || known.back() != position) known.push_back(position);
       }
     }
+    positions_.swap(positions);
+    last_frame_ = std::move(last_frame);
+    frame_count_ = frames.size();
   }
 
   std::unordered_map<const ZEKBaseUnknown*, std::vector<std::size_t>> positions_;
