@@ -111,8 +111,8 @@ HRESULT ZEKANXLightUtil::CreateANXAnnotNewNode(
   annotation.ChildUnlessEmpty("AssociatedANXs", OptionalValue(values, Value::kAssociated));
   WriteRepPositions(annotation, values);
 
-  if (!movable_direction.IsEmpty()) annotation.Child("Movable").Attribute("Direction", movable_direction);
-  if (!contact_feature.IsEmpty()) annotation.Child("Contact").Attribute("Feature", contact_feature);
+  annotation.ChildWithAttributeUnlessEmpty("Movable", "Direction", movable_direction);
+  annotation.ChildWithAttributeUnlessEmpty("Contact", "Feature", contact_feature);
   annotation.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
   annotation.ChildUnlessEmpty("BasicDimANX", dimensioned_annotations);
   annotation.ChildUnlessEmpty("BasicDimCG", dimensioned_geometries);

@@ -18,7 +18,7 @@ HRESULT ZEKANXLightUtil::CreateANXCGNewNode(const ZEKIDOMNode_var& parent, const
   geometry.Child("TTRS", values[Value::kTTRS]);
   geometry.Child("TRep", values[Value::kRepresentedTTRS]);
   geometry.Representation(u"3", rep);
-  if (!reference_plane.IsEmpty()) geometry.Child("RefPlane").Attribute("Id", reference_plane);
+  geometry.ChildWithAttributeUnlessEmpty("RefPlane", "Id", reference_plane);
   geometry.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
   geometry.HyperlinksIfAny(hyperlinks, hidden_text);
   return S_OK;

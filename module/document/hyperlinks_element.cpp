@@ -22,13 +22,17 @@ void WriteHyperlinks(LightElement element, const ZEKANXLightUtil::Hyperlinks& hy
     const LightElement entry = element.Child("Hyperlink");
     if (ZEK_CHECK_POINTER(link)) WriteHyperlink(entry, *link);
   }
-  if (!hidden_text.empty()) element.Child("HiddenText").Attribute("Text", hidden_text);
+  element.ChildWithAttributeUnlessEmpty("HiddenText", "Text", hidden_text);
 }
 
 }  // namespace
 
 void LightElement::HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks, TextView hidden_text) const {
-  if (!hyperlinks.empty() || !hidden_text.empty()) WriteHyperlinks(Child("Hyperlinks"), hyperlinks, hidden_text);
+  if (!hyperlinks.empty() || !HoldsNothingOf(hidden_text, true)) {
+    WriteHyperlinks(Child("Hyperlinks"), hyperlinks, hidden_text);
+  } else {
+    LogLeftOut(hidden_text, "HiddenText", "Text");
+  }
 }
 
 HRESULT ZEKANXLightUtil::CreateNodeHyperlinksNode(const ZEKIDOMNode_var& parent, const Hyperlinks& hyperlinks,

@@ -29,6 +29,28 @@ LightElement LightElement::Attribute(ZEKXmlName name, TextView value) const {
   return LightElement(writer_.Attribute(name, value));
 }
 
+LightElement LightElement::AttributeUnlessEmpty(ZEKXmlName name, TextView value) const {
+  if (!HoldsNothingOf(value, true)) return Attribute(name, value);
+  LogLeftOut(value, writer_.Name(), name.Text());
+  return *this;
+}
+
+void LightElement::ChildWithAttributeUnlessEmpty(ZEKXmlName child, ZEKXmlName attribute, TextView value) const {
+  if (!HoldsNothingOf(value, true)) {
+    Child(child).Attribute(attribute, value);
+  } else {
+    LogLeftOut(value, child.Text(), attribute.Text());
+  }
+}
+
+void LightElement::ChildUnlessEmpty(ZEKXmlName name, TextView text) const {
+  if (!HoldsNothingOf(text, false)) {
+    Child(name, text);
+  } else {
+    LogLeftOut(text, name.Text(), nullptr);
+  }
+}
+
 LightElement LightElement::Identification(TextView name, TextView uuid) const {
   return Child("ANXId").Attribute("Name", name).Attribute("Uuid", uuid);
 }

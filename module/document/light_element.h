@@ -5,6 +5,7 @@
 
 #include "module/document/light_util.h"
 #include "platform/foundation/assertion.h"
+#include "platform/xml/characters.h"
 #include "platform/xml/writer.h"
 
 ZEK_ASSERTIONS_OF(ZEKANXLightUtil)
@@ -26,16 +27,16 @@ class LightElement {
 
   /// The document holds the value without the characters that an attribute value loses (`HeldInAttribute`).
   LightElement Attribute(ZEKXmlName name, TextView value) const;
-  LightElement AttributeUnlessEmpty(ZEKXmlName name, TextView value) const {
-    return value.empty() ? *this : Attribute(name, value);
-  }
+  /// Here and below, a text counts as empty when the document holds nothing of it (`HoldsNothingOf`), so that it
+  /// is left out in the same way when it is written again; the error log names a text so left out that is not empty.
+  LightElement AttributeUnlessEmpty(ZEKXmlName name, TextView value) const;
+  /// A child with one attribute, unless the value is empty.
+  void ChildWithAttributeUnlessEmpty(ZEKXmlName child, ZEKXmlName attribute, TextView value) const;
   LightElement Text(TextView text) const { return LightElement(writer_.Text(text)); }
 
   LightElement Child(ZEKXmlName name) const { return LightElement(writer_.Child(name)); }
   LightElement Child(ZEKXmlName name, TextView text) const { return Child(name).Text(text); }
-  void ChildUnlessEmpty(ZEKXmlName name, TextView text) const {
-    if (!text.empty()) Child(name, text);
-  }
+  void ChildUnlessEmpty(ZEKXmlName name, TextView text) const;
   /// A child that holds Base64 text in a "Buf".
   void BufferUnlessEmpty(ZEKXmlName name, TextView base64) const {
     if (!base64.empty()) Child(name).Child("Buf", base64);

@@ -151,6 +151,31 @@ std::u16string HeldInAttribute(std::u16string_view value, std::size_t* lost) {
   return held;
 }
 
+bool HoldsNothingOf(std::u16string_view text, bool in_attribute) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (qrv::xml::IsIn(qrv::xml::kAllowed, text[at])) return false;
+    if (qrv::xml::StartsWithPair(text.substr(at))) {
+      if (!in_attribute) return false;
+      ++at;
+    }
+  }
+  return true;
+}
+
+void LogLeftOut(std::u16string_view text, const char* element, const char* attribute) {
+  if (text.empty()) return;
+  std::size_t lost = 0;
+  if (attribute != nullptr) {
+    HeldInAttribute(text, &lost);
+  } else {
+    qrv::xml::WithoutForbidden(text, lost);
+  }
+  std::string line = "An XML document cannot hold ";
+  line.append(std::to_string(lost)).append(" character(s) of ");
+  line.append(element).append(attribute != nullptr ? "@" : " text").append(attribute != nullptr ? attribute : "");
+  ZEKErrorLog(line.append(", which holds nothing else and is left out\n"));
+}
+
 bool LosesCharactersInAttribute(std::u16string_view value) {
   return std::ranges::any_of(value, [](char16_t unit) { return !qrv::xml::IsIn(qrv::xml::kAllowed, unit); });
 }

@@ -1,6 +1,6 @@
 // What XML 1.0 allows in texts, names and references, and what a value loses on its way into a document. Besides
-// this folder, only the writers that compose an attribute value from several texts include it, to know what the
-// document will hold.
+// this folder, only the writers include it: to compose an attribute value from several texts, and to leave out what
+// is empty, as the document will hold it.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,15 @@ ZEK_PLATFORM_API std::u16string HeldInAttribute(std::u16string_view value, std::
 
 /// Whether the attribute value loses one character or more in a document.
 ZEK_PLATFORM_API bool LosesCharactersInAttribute(std::u16string_view value);
+
+/// Whether a document holds nothing of the text: it is empty, or it loses every character, as an attribute value or,
+/// without `in_attribute`, as a text node. A writer that leaves out what is empty asks this, so that what it writes
+/// is left out in the same way when it is written again.
+ZEK_PLATFORM_API bool HoldsNothingOf(std::u16string_view text, bool in_attribute);
+
+/// Says in the error log that a text that is not empty is left out, since a document would hold nothing of it; names
+/// the element, and the attribute (null for a text node).
+ZEK_PLATFORM_API void LogLeftOut(std::u16string_view text, const char* element, const char* attribute);
 
 namespace qrv::xml {
 

@@ -31,4 +31,6 @@ ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
   return SUCCEEDED(tree_->AppendText(NodeAt(node_), text, node)) ? *this : ZEKXmlWriter(E_OUTOFMEMORY);
 }
 
+const char* ZEKXmlWriter::Name() const { return *this ? NodeAt(node_).name() : ""; }
+
 ZEKIDOMNode_var ZEKXmlWriter::Node() const { return qrv::xml::HandleOf(tree_, NodeAt(node_)); }

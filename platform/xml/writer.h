@@ -53,6 +53,8 @@ class ZEK_PLATFORM_API ZEKXmlWriter {
 
   /// A handle on the element, which keeps the document alive.
   ZEKIDOMNode_var Node() const;
+  /// The element's name; empty for a writer that is false.
+  const char* Name() const;
 
  private:
   ZEKXmlWriter(qrv::xml::Tree* tree, void* node) : tree_(tree), node_(node), result_(S_OK) {}

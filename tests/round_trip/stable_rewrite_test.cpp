@@ -124,6 +124,21 @@ const Case kCases[] = {
      },
      false,
      {R"(D: an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
+    // A value that the document holds nothing of is left out at once, as it will be from then on.
+    {"hyperlink values and a hidden text that are only a character beyond U+FFFF",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att="t"><ANXId Name="T"/>)"
+           R"(<ANXLoc Type="1" Id="1"/><Hyperlinks><Hyperlink AnchorText="a" AddressXmlId="&#x1D11E;" Type="4"/>)"
+           R"(<Hyperlink AnchorText="&#x1D11E;" Address="x" Type="0"/><HiddenText Text="&#x1D11E;"/></Hyperlinks>)"
+           R"(</ANX></RootANXs></Nolvane>)");
+     },
+     false,
+     {R"doc(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "t#x&$)")doc",
+      "An XML document cannot hold 1 character(s) of Hyperlink@AddressXmlId, which holds nothing else and is left "
+      "out\n",
+      "An XML document cannot hold 1 character(s) of Hyperlink@AnchorText, which holds nothing else and is left out\n",
+      "An XML document cannot hold 1 character(s) of HiddenText@Text, which holds nothing else and is left out\n"}},
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
