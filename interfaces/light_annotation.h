@@ -76,6 +76,9 @@ class ZEKIANXLightAnnotation : public IUnknown {
   /// Drops the last id of `GetBasicDimANXIds` when it is this one, for a creation that failed after it added it. It
   /// cannot fail. E_FAIL, with nothing done, for any other.
   virtual HRESULT TakeBackBasicDimANXId(int annotation_id) { return E_NOTIMPL; }
+  /// Swaps the attribute string with `attribute_string`, so that a change can be undone without asking for memory.
+  /// It cannot fail.
+  virtual HRESULT ExchangeAttributes(ZEKUnicodeString& attribute_string) { return E_NOTIMPL; }
 };
 
 class ZEKIANXLightRefFrame : public IUnknown {

@@ -56,8 +56,10 @@ HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const 
   const HRESULT created = builder_->createDocument("Nolvane", document);
   if (!ZEK_CHECK_SUCCESS(created)) return Refusal(created, E_UNEXPECTED);
   ZEK_REQUIRE_SUCCESS(document->getDocumentElement(root));
-  ZEK_RETURN_IF_FAILED(SetAttribute(root, "Version", version));
-  ZEK_RETURN_IF_FAILED(SetAttribute(root, "StreamVersion", stream_version));
+  for (const auto& [name, value] : {std::pair{"Version", &version}, std::pair{"StreamVersion", &stream_version}}) {
+    const HRESULT set = SetAttribute(root, name, *value);
+    if (!ZEK_CHECK_SUCCESS(set)) return Refusal(set, E_UNEXPECTED);
+  }
   // A document whose root could not take its versions would pass for one of the oldest format.
   document_ = std::move(document);
   root_ = std::move(root);

@@ -170,6 +170,8 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                         QueryVersion(run_version)));
       ZEK_REQUIRE_SUCCESS(light_document_->GenerateStream(&document));
     }
+    // Nothing is written, the dump file neither, once memory ran out: the document may be cut short.
+    if (watch.Failed()) return E_OUTOFMEMORY;
     if (const char* path = ZEKGetEnv("ZEK_NOL_DOM_STREAM_DUMP")) {
       if (FAILED(ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(document, path))) {
         const std::string reason = *path == '\0' ? "the variable names no file" : ZEKLastFileError();
@@ -179,7 +181,6 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
       }
     }
     // The final form is made aside, and handed out only when everything before it held.
-    if (watch.Failed()) return E_OUTOFMEMORY;
     ZEK_REQUIRE_SUCCESS(GenerateFinalStream(std::move(document), output));
     version = run_version;
     Give(run_status, status, S_OK);

@@ -32,7 +32,8 @@ struct CreationRequest {
 /// What a creation changed in objects other than those it made, so that one that fails can put it back.
 class ChangedLinks {
  public:
-  /// Sets an object's attribute string, keeping the one it had.
+  /// Sets an object's attribute string, keeping the one it had. A light annotation of this kernel swaps its string, so
+  /// that putting it back asks for no memory.
   void SetText(IUnknown* object, const ZEKUnicodeString& former, const ZEKUnicodeString& text);
   /// Adds an id to the basic dimensions of an annotation, and notes it.
   void AddBasicDimension(const Ref<ZEKIANXLightAnnotation>& annotation, int id);
@@ -43,6 +44,7 @@ class ChangedLinks {
   struct Text {
     Ref<IUnknown> object;
     ZEKUnicodeString former;
+    Ref<ZEKIANXLightAnnotation> swapped;  ///< set when `former` goes back by the swap that took it out
   };
   struct Id {
     Ref<ZEKIANXLightAnnotation> annotation;

@@ -125,7 +125,15 @@ ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
 }  // namespace
 
 void ChangedLinks::SetText(IUnknown* object, const ZEKUnicodeString& former, const ZEKUnicodeString& text) {
-  texts_.push_back({object, former});
+  texts_.reserve(texts_.size() + 1);
+  if (const ZEKIANXLightAnnotation_var annotation{object}) {
+    ZEKUnicodeString swapped = text;
+    if (SUCCEEDED(annotation->ExchangeAttributes(swapped))) {
+      texts_.push_back({object, std::move(swapped), annotation});
+      return;
+    }
+  }
+  texts_.push_back({object, former, {}});
   SetAttributeString(object, text);
 }
 
@@ -137,7 +145,12 @@ void ChangedLinks::AddBasicDimension(const Ref<ZEKIANXLightAnnotation>& annotati
 void ChangedLinks::PutBack() {
   for (; !ids_.empty(); ids_.pop_back()) ids_.back().annotation->TakeBackBasicDimANXId(ids_.back().id);
   for (; !texts_.empty(); texts_.pop_back()) {
-    SetAttributeString(texts_.back().object, texts_.back().former);
+    Text& text = texts_.back();
+    if (text.swapped) {
+      text.swapped->ExchangeAttributes(text.former);
+    } else {
+      SetAttributeString(text.object, text.former);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "interfaces/light_annotation.h"
 #include "interfaces/links.h"
@@ -87,6 +88,10 @@ class LightAnnotationBase : public Implements<ShownLightObject, ZEKIANXLightAnno
   HRESULT GetBasicDimANXIds(ZEKRawCollint& ids) override { return Give(Details().basic_dimension_ids, &ids); }
   HRESULT AddBasicDimANXId(int id) override;
   HRESULT TakeBackBasicDimANXId(int id) override;
+  HRESULT ExchangeAttributes(ZEKUnicodeString& text) override {
+    std::swap(attribute_string, text);
+    return S_OK;
+  }
   HRESULT GetBasicDimCGIds(ZEKRawCollint& ids) override { return Give(Details().basic_dimension_geometry_ids, &ids); }
   HRESULT GetExtCGIds(ZEKRawCollint& ids) override { return Give(Details().extent_geometry_ids, &ids); }
 

@@ -97,7 +97,9 @@ HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString
   if (watch.Failed()) return Refuse(kOutOfMemory, E_OUTOFMEMORY);
 
   LightSetContent former;
-  if (FAILED(target->PutAside(former))) return Refuse(kOutOfMemory, E_OUTOFMEMORY);
+  if (const HRESULT aside = target->PutAside(former); FAILED(aside)) {
+    return Refuse(aside == E_OUTOFMEMORY ? kOutOfMemory : "the set's own hyperlinks cannot be put aside", aside);
+  }
   try {
     ReadDocument(reader.Root(), *target);
     // The set's own hyperlinks replace those that it had: the keeper holds none while the read runs.
