@@ -69,6 +69,10 @@ class ZEKIANXLightSet : public ZEKBaseUnknown {
   virtual HRESULT GetShiftTolZoneThumbnailImageName(ZEKUnicodeString& name) { return E_NOTIMPL; }
   virtual HRESULT GetValueAt70() { return E_NOTIMPL; }
   virtual HRESULT GetUncutSupport(ZEKBoolean& flag) { return E_NOTIMPL; }
+  /// How many documents the set has held, the first read of one counting 1: each read that succeeds, and each
+  /// emptying, counts one more; a read that fails leaves the count. Whoever keeps something for the set's document
+  /// keeps the count beside it, and so knows when that document has gone.
+  virtual HRESULT GetDocumentCount(unsigned int* count) { return E_NOTIMPL; }
 };
 
 /// The collections of a light set, each numbered on its own.

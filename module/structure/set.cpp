@@ -15,8 +15,10 @@ class ZEKEANXSetLight : public DataExtension<> {
   static constexpr ENUMTypeOfClass kBindingKind = ENUMTypeOfClass::ChainedTie;
   using Extension::Extension;
 
-  HRESULT GetCurrentView(IUnknown** view) const {
-    if (view == nullptr || !current_view_) return E_FAIL;
+  HRESULT GetCurrentView(IUnknown** view) {
+    if (view == nullptr) return E_FAIL;
+    ForgetViewOfFormerDocument();
+    if (!current_view_) return E_FAIL;
     *view = Ref(current_view_).Detach();
     return S_OK;
   }
@@ -24,6 +26,7 @@ class ZEKEANXSetLight : public DataExtension<> {
   HRESULT SetCurrentView(IUnknown* view) {
     if (view == nullptr) return E_FAIL;
     current_view_ = view;
+    view_document_ = DocumentOfSet();
     return S_OK;
   }
 
@@ -68,7 +71,21 @@ class ZEKEANXSetLight : public DataExtension<> {
   }
 
  private:
+  /// The document that the light set holds now, by its count; 0 for a set that does not count them.
+  unsigned int DocumentOfSet() {
+    unsigned int document = 0;
+    if (const ZEKIANXLightSet_var set{this}) set->GetDocumentCount(&document);
+    return document;
+  }
+
+  /// A view is current in the document for which it was given: once the set has been read again or emptied, it is as
+  /// though none had been given.
+  void ForgetViewOfFormerDocument() {
+    if (current_view_ && view_document_ != DocumentOfSet()) current_view_.Reset();
+  }
+
   Ref<IUnknown> current_view_;
+  unsigned int view_document_ = 0;
 };
 
 template <class Interface>

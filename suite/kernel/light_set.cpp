@@ -13,6 +13,7 @@ ZEK_DEFINE_CLASS(ZEKANXResultSet, ZEKANXLightSet)
 HRESULT ZEKANXLightSet::Clear() {
   LightSetContent dropped;
   ZEK_RETURN_IF_FAILED(PutAside(dropped));
+  CountNewDocument();
   return S_OK;
 }
 

@@ -78,8 +78,8 @@ class ZEKANXLightSet
   /// Takes an object that is the last of its kind out again, as though it had never been made; false, with nothing
   /// done, for any other. It cannot fail.
   bool TakeBackLast(const ZEKANXLightObject& object);
-  /// Drops the objects and all that a document gave, its own hyperlinks included; what the host gave stays.
-  /// E_OUTOFMEMORY, with the set as it was, when memory runs out.
+  /// Drops the objects and all that a document gave, its own hyperlinks included, and counts the empty set as another
+  /// document; what the host gave stays. E_OUTOFMEMORY, with the set as it was, when memory runs out.
   HRESULT Clear();
   /// Leaves the set as `Clear` does, with what it held moved into `aside`, which holds nothing. The objects are in no
   /// set while they are aside. A step per object, and no copy of any. E_OUTOFMEMORY, with the set as it was and
@@ -87,6 +87,8 @@ class ZEKANXLightSet
   HRESULT PutAside(LightSetContent& aside);
   /// Drops what the set holds of a document, and takes back what was put aside. Allocates nothing.
   void TakeBack(LightSetContent& aside);
+  /// Counts one more document, once the set holds one that it did not: neither `PutAside` nor `TakeBack` does.
+  void CountNewDocument() { ++documents_; }
   void SetHost(const LightSetHost& host);
 
   /// A set is its own set, so that its links resolve as those of its objects do.
@@ -102,6 +104,7 @@ class ZEKANXLightSet
   HRESULT GetSpecificationType(int* output) override { return Give(values.specification_type, output); }
   HRESULT GetShiftTolZoneThumbnailImageName(ZEKUnicodeString& output) override;
   HRESULT GetUncutSupport(ZEKBoolean& flag) override { return Give(values.uncut_support, &flag); }
+  HRESULT GetDocumentCount(unsigned int* count) override { return Give(documents_, count); }
 
   const ZEKLightCollection* GetANXList() override { return annotations.Collection(); }
   HRESULT GetTTRSList(const ZEKLightCollection** list) override { return Give(ttrs.Collection(), list); }
@@ -160,6 +163,7 @@ class ZEKANXLightSet
   Weak<> product_;
   Weak<> feature_container_;
   ZEKBaseUnknown_var graphics_;
+  unsigned int documents_ = 0;
 };
 
 /// Its late type derives from the light set's, so it has every extension of that.

@@ -114,6 +114,7 @@ HRESULT ZEKANXLightParserUtil::GenerateLightModelFromBase(const ZEKUnicodeString
     target->TakeBack(former);
     return Refuse(kOutOfMemory, E_OUTOFMEMORY);
   }
+  target->CountNewDocument();
   Anchor(filled, handler);
   set = filled;
   return S_OK;

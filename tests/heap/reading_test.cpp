@@ -13,23 +13,33 @@ ZEKUnicodeString FormerDocument() {
                      R"(<Hyperlinks><Hyperlink AnchorText="Shop" Address="http://shop" Type="0"/>)"
                      R"(<HiddenText Text="Former"/></Hyperlinks>)"),
       .annotations = Anx(1, TypeCode::kText, "Kept"),
+      .views = Element("ANXView", {.name = "Current"}),
   }
       .Text();
 }
 
 /// A set as its next document shows it, with what it answers that its document does not show.
 std::string ContentsOf(const ZEKIANXLightSet_var& set) {
+  Ref<IUnknown> view;
+  const std::string current = SUCCEEDED(ZEKINOLSet_var(set)->GetCurrentView(view.Out())) ? LightNameOf(view) : "none";
   ZEKUnicodeString hidden = u"none";
   ZEKVltList<ZEKINOLHyperlink> hyperlinks;
   if (const ZEKINOLHyperlinksManager_var manager{set}) {
     manager->GetHiddenText(hidden);
     manager->GetHyperlinks(hyperlinks);
   }
-  return "hidden text " + hidden.ToUtf8() + ", " + std::to_string(hyperlinks.size()) + " hyperlinks\n" +
-         DocumentOf(set);
+  return "current view " + current + ", hidden text " + hidden.ToUtf8() + ", " + std::to_string(hyperlinks.size()) +
+         " hyperlinks\n" + DocumentOf(set);
 }
 
-ZEKIANXLightSet_var FilledResultSet() { return Rebuild(FormerDocument(), nullptr, NewResultSet()); }
+/// A set of the former document, whose view is its current view.
+ZEKIANXLightSet_var Former(ZEKIANXLightSet_var set) {
+  set = Rebuild(FormerDocument(), nullptr, set);
+  ZEKINOLSet_var(set)->SetCurrentView(Find(set, "Current"), 0);
+  return set;
+}
+
+ZEKIANXLightSet_var FilledResultSet() { return Former(NewResultSet()); }
 
 /// `CreateLightSetFromStream` of the bracket's document.
 struct Reading : Road {
@@ -49,7 +59,7 @@ struct Parsing : Road {
   std::string State() override { return ContentsOf(set); }
 
   ZEKUnicodeString text = BracketDocument();
-  ZEKIANXLightSet_var set = Rebuild(FormerDocument());
+  ZEKIANXLightSet_var set = Former({});
 };
 
 /// `ZEKINOLResultSet::Reset` of a filled set.

@@ -1,9 +1,8 @@
-#include <functional>
-
 #include "interfaces/light_services.h"
 #include "interfaces/links.h"
 #include "platform/xml/dom.h"
 #include "suite/exact/exact_model.h"
+#include "tests/module/structure/refilled.h"
 #include "tests/support/assembly.h"
 #include "tests/support/light_model.h"
 
@@ -226,23 +225,6 @@ std::string SetElementOf(const ZEKIANXLightSet_var& set) {
   const std::string document = Generate(ListOf<ZEKIANXList>({set})).ToUtf8();
   const std::size_t from = document.find("<ANXId");
   return document.substr(from, document.find("</AnnotationSet>") - from);
-}
-
-using Step = std::function<HRESULT(ZEKIANXLightSet_var&)>;
-
-Step Parsed(const ZEKUnicodeString& text) {
-  return [text](ZEKIANXLightSet_var& set) {
-    return ZEKANXLightParserUtil().GenerateLightModelFromBase(text, nullptr, set);
-  };
-}
-Step Streamed(const ZEKUnicodeString& text) {
-  return [text](ZEKIANXLightSet_var& set) {
-    return CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices")
-        ->CreateLightSetFromStream(text, nullptr, set);
-  };
-}
-Step Reset() {
-  return [](ZEKIANXLightSet_var& set) { return ZEKINOLResultSet_var(set)->Reset(); };
 }
 
 TEST(SetHyperlinks, BelongToTheDocumentLastReadAndGoWithAReset) {

@@ -1,7 +1,10 @@
 #include "interfaces/datum.h"
+#include "interfaces/default_specifications.h"
+#include "interfaces/links.h"
 #include "platform/foundation/wide_text.h"
 #include "platform/object/allocator.h"
 #include "tests/module/structure/listed.h"
+#include "tests/module/structure/refilled.h"
 
 namespace {
 
@@ -131,6 +134,70 @@ TEST_F(LightSet, KeepsTheCurrentViewUntilItIsGivenAnother) {
   EXPECT_EQ(set->SetCurrentView(nullptr, 1), E_FAIL);
   EXPECT_EQ(set->GetCurrentView(current.Out()), S_OK);
   EXPECT_EQ(LightNameOf(current), "ANXView.2");
+}
+
+TEST(LightSetCurrentView, BelongsToTheDocumentForWhichItWasGiven) {
+  const ZEKUnicodeString former = LightDocument{.views = Several("ANXView", 2)}.Text();
+  // Its annotation's hyperlinks are handed to an extension, which has to be made while the read runs.
+  const ZEKUnicodeString next =
+      LightDocument{.annotations = Anx(1, TypeCode::kText, " ",
+                                       R"(<Hyperlinks><Hyperlink AnchorText="a" Address="a" Type="0"/></Hyperlinks>)"),
+                    .views = Several("ANXView", 2)}
+          .Text();
+  const Step out_of_memory = [step = Parsed(next)](ZEKIANXLightSet_var& set) {
+    // The set's own keepers are made first, so that memory runs out only once the set has put its document aside.
+    const ZEKIANXLightDefaultSpecifications_var defaults{set};
+    const ZEKINOLHyperlinksSetCompExtLinks_var hyperlinks{set};
+    const ZEKAllocationFailure failure(ZEKAllocationKind::Extension);
+    return step(set);
+  };
+  const struct {
+    const char* road;
+    Step then;
+    HRESULT answer;
+    bool keeps_the_view;
+    /// An emptied set has none.
+    bool holds_views = true;
+  } cases[] = {
+      {"parser, another document", Parsed(next), S_OK, false},
+      {"parser, the same document", Parsed(former), S_OK, false},
+      {"services, another document", Streamed(next), S_OK, false},
+      {"reset", Reset(), S_OK, false, false},
+      {"a document that cannot be read", Parsed(u"<Nolvane/>"), E_FAIL, true},
+      {"a read that runs out of memory", out_of_memory, E_OUTOFMEMORY, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    ZEKIANXLightSet_var light = Rebuild(former, nullptr, NewResultSet());
+    const ZEKINOLSet_var set = light;
+    const ZEKIANXSet_var annotation_set = light;
+    const auto given = Find<ZEKIANXView>(light, "ANXView.2");
+    ASSERT_EQ(set->SetCurrentView(given, 0), S_OK);
+    {
+      const LogCapture log;
+      ASSERT_EQ(c.then(light), c.answer);
+    }
+
+    Ref<IUnknown> current;
+    EXPECT_EQ(set->GetCurrentView(current.Out()), c.keeps_the_view ? S_OK : E_FAIL);
+    EXPECT_EQ(current.Get() == given.Get(), c.keeps_the_view);
+    EXPECT_EQ(annotation_set->GetCurrentView(current.Out()), c.keeps_the_view ? S_OK : E_FAIL);
+    const auto flag_of = [](const ZEKIANXView_var& view) {
+      ZEKBoolean flag = 7;
+      EXPECT_EQ(view->IsCurrentView(&flag), S_OK);
+      return flag;
+    };
+    EXPECT_EQ(flag_of(given), c.keeps_the_view ? 1 : 7);
+    if (!c.holds_views) continue;
+    EXPECT_EQ(flag_of(Find<ZEKIANXView>(light, "ANXView.2")), c.keeps_the_view ? 1 : 7);
+
+    // A view given now is current in the document that the set holds now.
+    const auto other = Find<ZEKIANXView>(light, "ANXView.1");
+    ASSERT_EQ(annotation_set->SetCurrentView(other), S_OK);
+    EXPECT_EQ(set->GetCurrentView(current.Out()), S_OK);
+    EXPECT_EQ(LightNameOf(current), "ANXView.1");
+    EXPECT_EQ(flag_of(other), 1);
+  }
 }
 
 TEST_F(LightSet, GivesItsStandards) {

@@ -226,6 +226,9 @@ TEST(ResultSet, HasTheExtensionsOfALightSetAndIsEmptiedByAReset) {
 
   EXPECT_EQ(ZEKINOLResultSet_var(set)->Reset(), S_OK);
   EXPECT_THAT(AllObjectsOf(set), IsEmpty());
+  unsigned int documents = 0;
+  EXPECT_EQ(set->GetDocumentCount(&documents), S_OK);
+  EXPECT_EQ(documents, 2U) << "a reset counts as another document";
   EXPECT_FALSE(Answers<ZEKINOLResultSet>(NewLightSet()));
 }
 

@@ -30,6 +30,12 @@ std::string NameById(const ZEKIANXLightSet_var& set, int id, ZEKLightKind kind) 
                                                                                                : "-";
 }
 
+unsigned int DocumentCountOf(const ZEKIANXLightSet_var& set) {
+  unsigned int count = 0;
+  EXPECT_EQ(set->GetDocumentCount(&count), S_OK);
+  return count;
+}
+
 TEST(Parser, RefusesWhatIsNoLightDocumentAndLeavesTheSetAsItWas) {
   std::string many_values;
   for (int i = 0; i < 2000; ++i) many_values += " v" + std::to_string(i) + "=''";
@@ -54,6 +60,7 @@ TEST(Parser, RefusesWhatIsNoLightDocumentAndLeavesTheSetAsItWas) {
     EXPECT_EQ(log.Count(reason), 2);
     EXPECT_EQ(LightNameOf(filled), "Set");
     EXPECT_THAT(LightNamesOf(AllObjectsOf(filled)), ElementsAre("ANX.1"));
+    EXPECT_EQ(DocumentCountOf(filled), 1U);
     EXPECT_FALSE(none);
   }
 }
@@ -62,6 +69,7 @@ TEST(Parser, ReplacesTheContentOfASetAndLetsGoOfTheOldObjects) {
   const auto set = Rebuild({.annotations = Anx(1, TypeCode::kText) + Anx(2, TypeCode::kText)});
   const auto old = Find<ZEKIANXLight>(set, "ANX.2");
   EXPECT_EQ(Rebuild({.annotations = Anx(7, TypeCode::kText)}, nullptr, set), set);
+  EXPECT_EQ(DocumentCountOf(set), 2U);
 
   EXPECT_THAT(LightNamesOf(AllObjectsOf(set)), ElementsAre("ANX.7"));
   ZEKIANXLightSet_var owner;
