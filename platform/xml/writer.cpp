@@ -32,3 +32,9 @@ ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
 }
 
 ZEKIDOMNode_var ZEKXmlWriter::Node() const { return qrv::xml::HandleOf(tree_, NodeAt(node_)); }
+
+void ZEKXmlWriter::Remove() const noexcept {
+  if (!*this) return;
+  const pugi::xml_node element = NodeAt(node_);
+  element.parent().remove_child(element);
+}
