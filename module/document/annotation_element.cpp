@@ -86,51 +86,49 @@ HRESULT ZEKANXLightUtil::CreateANXAnnotNewNode(
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kLeastCount);
   if (blanking != 0) ZEK_REQUIRE_POINTER(background_color);
-  const auto annotation = LightElement::Under(document_, parent, "ANX");
-  if (!annotation) return E_FAIL;
-  node = annotation.Node();
+  return LightElement::Append(document_, parent, "ANX", E_FAIL, &node, [&](const LightElement& annotation) -> HRESULT {
+    annotation.Attribute("Val", values[Value::kValue])
+        .Attribute("Def", values[Value::kDefault])
+        .Attribute("Ref", values[Value::kReferenceFrame])
+        .Attribute("Att", values[Value::kAttributes])
+        .Attribute("Consumable", NumberText(consumable));
+    if (unequally_disposed != kNotUnequallyDisposed) {
+      annotation.Attribute("UnequallyDisposedTolZone", NumberText(unequally_disposed));
+    }
 
-  annotation.Attribute("Val", values[Value::kValue])
-      .Attribute("Def", values[Value::kDefault])
-      .Attribute("Ref", values[Value::kReferenceFrame])
-      .Attribute("Att", values[Value::kAttributes])
-      .Attribute("Consumable", NumberText(consumable));
-  if (unequally_disposed != kNotUnequallyDisposed) {
-    annotation.Attribute("UnequallyDisposedTolZone", NumberText(unequally_disposed));
-  }
+    annotation.Identification(values[Value::kName], values[Value::kUuid]);
+    annotation
+        .Location(values[Value::kType], values[Value::kId], values[Value::kStatus],
+                  OptionalValue(values, Value::kSubType))
+        .AttributeUnlessEmpty("ValStr", validation);
+    annotation.Child("TTRS", ttrs);
+    annotation.Child("Grou", group);
+    annotation.Representation(u"3", rep_3d, alternative_rep);
+    annotation.Representation(u"2", rep_2d);
+    annotation.ChildUnlessEmpty("AssociatedANXs", OptionalValue(values, Value::kAssociated));
+    WriteRepPositions(annotation, values);
 
-  annotation.Identification(values[Value::kName], values[Value::kUuid]);
-  annotation
-      .Location(values[Value::kType], values[Value::kId], values[Value::kStatus],
-                OptionalValue(values, Value::kSubType))
-      .AttributeUnlessEmpty("ValStr", validation);
-  annotation.Child("TTRS", ttrs);
-  annotation.Child("Grou", group);
-  annotation.Representation(u"3", rep_3d, alternative_rep);
-  annotation.Representation(u"2", rep_2d);
-  annotation.ChildUnlessEmpty("AssociatedANXs", OptionalValue(values, Value::kAssociated));
-  WriteRepPositions(annotation, values);
+    annotation.ChildWithAttributeUnlessEmpty("Movable", "Direction", movable_direction);
+    annotation.ChildWithAttributeUnlessEmpty("Contact", "Feature", contact_feature);
+    annotation.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
+    annotation.ChildUnlessEmpty("BasicDimANX", dimensioned_annotations);
+    annotation.ChildUnlessEmpty("BasicDimCG", dimensioned_geometries);
+    annotation.ChildUnlessEmpty("ExtCG", external_geometries);
+    WriteFeature(annotation, "ProjExt", projection_feature, "DRFShow", projection_frame_shown);
+    WriteFeature(annotation, "TheoSize", size_feature, "TorusFeat", size_torus_feature);
+    annotation.BufferUnlessEmpty("ShiftTolZoneThumbnail", shifted_zone_thumbnail);
 
-  annotation.ChildWithAttributeUnlessEmpty("Movable", "Direction", movable_direction);
-  annotation.ChildWithAttributeUnlessEmpty("Contact", "Feature", contact_feature);
-  annotation.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
-  annotation.ChildUnlessEmpty("BasicDimANX", dimensioned_annotations);
-  annotation.ChildUnlessEmpty("BasicDimCG", dimensioned_geometries);
-  annotation.ChildUnlessEmpty("ExtCG", external_geometries);
-  WriteFeature(annotation, "ProjExt", projection_feature, "DRFShow", projection_frame_shown);
-  WriteFeature(annotation, "TheoSize", size_feature, "TorusFeat", size_torus_feature);
-  annotation.BufferUnlessEmpty("ShiftTolZoneThumbnail", shifted_zone_thumbnail);
-
-  if (blanking != 0) WriteDisplay(annotation, blank_mode, background_color, parallel_on_screen, zoomable);
-  if (free_state == 0 || free_state == 1) {
-    annotation.Child("FreeStateProperty").Attribute("FreeState", NumberText(free_state));
-  }
-  annotation.HyperlinksIfAny(hyperlinks, hidden_text);
-  WriteFailures(annotation, failure_messages, failure_criticities);
-  annotation.ChildUnlessEmpty("ComplementaryFeatures", complementary_features);
-  ZEK_RETURN_IF_FAILED(WriteGroup(annotation, "AuxFeatIndicator", kAuxiliaryFeatures, auxiliary_features));
-  ZEK_RETURN_IF_FAILED(WriteGroup(annotation, "SCSRestrictedArea", kRestrictedAreaLimits, restricted_area));
-  annotation.BufferUnlessEmpty("SurfaceNormalRep", surface_normal_rep);
-  return S_OK;
+    if (blanking != 0) WriteDisplay(annotation, blank_mode, background_color, parallel_on_screen, zoomable);
+    if (free_state == 0 || free_state == 1) {
+      annotation.Child("FreeStateProperty").Attribute("FreeState", NumberText(free_state));
+    }
+    annotation.HyperlinksIfAny(hyperlinks, hidden_text);
+    WriteFailures(annotation, failure_messages, failure_criticities);
+    annotation.ChildUnlessEmpty("ComplementaryFeatures", complementary_features);
+    ZEK_RETURN_IF_FAILED(WriteGroup(annotation, "AuxFeatIndicator", kAuxiliaryFeatures, auxiliary_features));
+    ZEK_RETURN_IF_FAILED(WriteGroup(annotation, "SCSRestrictedArea", kRestrictedAreaLimits, restricted_area));
+    annotation.BufferUnlessEmpty("SurfaceNormalRep", surface_normal_rep);
+    return S_OK;
+  });
 }
 ZEK_BOUNDARY

@@ -47,38 +47,42 @@ HRESULT ZEKANXLightUtil::CreateANXCaptureNewNode(
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= CaptureValue::kCount);
   ZEK_REQUIRE(camera.IsEmpty() || camera.Size() >= CameraValue::kCount);
-  const auto capture = LightElement::Under(document_, parent, "ANXCap");
-  ZEK_REQUIRE(capture);
+  // The caller learns of the first version once the element is written.
+  const bool first_version = version.View() == u"0";
+  const HRESULT written = LightElement::Append(
+      document_, parent, "ANXCap", E_UNEXPECTED, nullptr, [&](const LightElement& capture) -> HRESULT {
+        capture.Attribute("ActVie", values[CaptureValue::kActiveView])
+            .Attribute("ClipPla", values[CaptureValue::kClipping])
+            .Attribute("ActVieSt", values[CaptureValue::kActiveViewState])
+            .Attribute("Att", values[CaptureValue::kAttributes])
+            .AttributeUnlessEmpty("ViewMode", view_mode)
+            .Attribute("Version", first_version ? TextView(u"1") : TextView(version))
+            .Attribute("FeatureVersion", u"2")
+            .Attribute("InstMngt", values[CaptureValue::kInstanceManagement])
+            .Attribute("RepMngt", values[CaptureValue::kRepresentationManagement])
+            .Attribute("FavCtxMngt", FlagText(favourite_context));
 
-  if (version.View() == u"0") version = u"1";
-  capture.Attribute("ActVie", values[CaptureValue::kActiveView])
-      .Attribute("ClipPla", values[CaptureValue::kClipping])
-      .Attribute("ActVieSt", values[CaptureValue::kActiveViewState])
-      .Attribute("Att", values[CaptureValue::kAttributes])
-      .AttributeUnlessEmpty("ViewMode", view_mode)
-      .Attribute("Version", version)
-      .Attribute("FeatureVersion", u"2")
-      .Attribute("InstMngt", values[CaptureValue::kInstanceManagement])
-      .Attribute("RepMngt", values[CaptureValue::kRepresentationManagement])
-      .Attribute("FavCtxMngt", FlagText(favourite_context));
+        capture.Identification(values[CaptureValue::kName], values[CaptureValue::kUuid]);
+        capture.Location(u"", values[CaptureValue::kId], u"");
+        capture.Child("ANXs", annotations);
+        capture.Child("Views", views);
+        capture.Child("CGs", values[CaptureValue::kGeometries]);
+        capture.Child("Caps", values[CaptureValue::kCaptures]);
+        if (!camera.IsEmpty()) WriteCamera(capture.Child("Cam"), camera);
+        capture.Representation(u"3", rep_3d, alternative_rep);
+        capture.Representation(u"2", hatch_rep);
+        capture.ThumbnailIfAllowed(thumbnail);
 
-  capture.Identification(values[CaptureValue::kName], values[CaptureValue::kUuid]);
-  capture.Location(u"", values[CaptureValue::kId], u"");
-  capture.Child("ANXs", annotations);
-  capture.Child("Views", views);
-  capture.Child("CGs", values[CaptureValue::kGeometries]);
-  capture.Child("Caps", values[CaptureValue::kCaptures]);
-  if (!camera.IsEmpty()) WriteCamera(capture.Child("Cam"), camera);
-  capture.Representation(u"3", rep_3d, alternative_rep);
-  capture.Representation(u"2", hatch_rep);
-  capture.ThumbnailIfAllowed(thumbnail);
-
-  for (const Text& body : hidden_bodies) capture.Child("HiddenBodyInst", body);
-  WriteVisible(capture, "VisibleBodyInst", visible_bodies, Identifier::AsText);
-  if (uncut_support != 0) WriteVisible(capture, "VisibleCG", visible_geometries, Identifier::AsText);
-  WriteVisible(capture, "VisibleCompRelId", components_by_relation_id, Identifier::AsText);
-  WriteVisible(capture, "VisibleCompXmlId", components_by_xml_id, Identifier::AsOccurrences);
-  capture.HyperlinksIfAny(hyperlinks, hidden_text);
-  return S_OK;
+        for (const Text& body : hidden_bodies) capture.Child("HiddenBodyInst", body);
+        WriteVisible(capture, "VisibleBodyInst", visible_bodies, Identifier::AsText);
+        if (uncut_support != 0) WriteVisible(capture, "VisibleCG", visible_geometries, Identifier::AsText);
+        WriteVisible(capture, "VisibleCompRelId", components_by_relation_id, Identifier::AsText);
+        WriteVisible(capture, "VisibleCompXmlId", components_by_xml_id, Identifier::AsOccurrences);
+        capture.HyperlinksIfAny(hyperlinks, hidden_text);
+        return S_OK;
+      });
+  // A short text, which takes no allocation.
+  if (SUCCEEDED(written) && first_version) version = u"1";
+  return written;
 }
 ZEK_BOUNDARY

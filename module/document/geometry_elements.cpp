@@ -9,19 +9,19 @@ HRESULT ZEKANXLightUtil::CreateANXCGNewNode(const ZEKIDOMNode_var& parent, const
   using Value = GeometryValue;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kCount);
-  const auto geometry = LightElement::Under(document_, parent, "ANXCG");
-  if (!geometry) return E_FAIL;
-
-  geometry.Attribute("Att", values[Value::kAttributes]);
-  geometry.Identification(values[Value::kName], values[Value::kUuid]);
-  geometry.Location(values[Value::kType], values[Value::kId], values[Value::kStatus]);
-  geometry.Child("TTRS", values[Value::kTTRS]);
-  geometry.Child("TRep", values[Value::kRepresentedTTRS]);
-  geometry.Representation(u"3", rep);
-  geometry.ChildWithAttributeUnlessEmpty("RefPlane", "Id", reference_plane);
-  geometry.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
-  geometry.HyperlinksIfAny(hyperlinks, hidden_text);
-  return S_OK;
+  return LightElement::Append(document_, parent, "ANXCG", E_FAIL, nullptr,
+                              [&](const LightElement& geometry) -> HRESULT {
+                                geometry.Attribute("Att", values[Value::kAttributes]);
+                                geometry.Identification(values[Value::kName], values[Value::kUuid]);
+                                geometry.Location(values[Value::kType], values[Value::kId], values[Value::kStatus]);
+                                geometry.Child("TTRS", values[Value::kTTRS]);
+                                geometry.Child("TRep", values[Value::kRepresentedTTRS]);
+                                geometry.Representation(u"3", rep);
+                                geometry.ChildWithAttributeUnlessEmpty("RefPlane", "Id", reference_plane);
+                                geometry.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
+                                geometry.HyperlinksIfAny(hyperlinks, hidden_text);
+                                return S_OK;
+                              });
 }
 ZEK_BOUNDARY
 
@@ -33,18 +33,18 @@ HRESULT ZEKANXLightUtil::CreateANXRefFrameNewNode(const ZEKIDOMNode_var& parent,
   constexpr const char16_t* kReferenceFrameType = u"32";
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kCount);
-  const auto frame = LightElement::Under(document_, parent, "RefFrame");
-  if (!frame) return E_FAIL;
-
-  frame.Attribute("Att", values[Value::kAttributes]);
-  frame.Identification(values[Value::kName], values[Value::kUuid]);
-  frame.Location(kReferenceFrameType, values[Value::kId], values[Value::kStatus]);
-  frame.Child("Datum", datums);
-  frame.Child("TTRS", ttrs);
-  frame.ChildUnlessEmpty("AxisSystemTTRS", axis_system);
-  frame.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
-  frame.HyperlinksIfAny(hyperlinks, hidden_text);
-  return S_OK;
+  return LightElement::Append(document_, parent, "RefFrame", E_FAIL, nullptr,
+                              [&](const LightElement& frame) -> HRESULT {
+                                frame.Attribute("Att", values[Value::kAttributes]);
+                                frame.Identification(values[Value::kName], values[Value::kUuid]);
+                                frame.Location(kReferenceFrameType, values[Value::kId], values[Value::kStatus]);
+                                frame.Child("Datum", datums);
+                                frame.Child("TTRS", ttrs);
+                                frame.ChildUnlessEmpty("AxisSystemTTRS", axis_system);
+                                frame.ChildUnlessEmpty("BasicDimANX", basic_dimensions);
+                                frame.HyperlinksIfAny(hyperlinks, hidden_text);
+                                return S_OK;
+                              });
 }
 ZEK_BOUNDARY
 
@@ -53,14 +53,14 @@ HRESULT ZEKANXLightUtil::CreateANXAttributeNewNode(const ZEKIDOMNode_var& parent
   using Value = AttributeValue;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kLeastCount);
-  const auto attribute = LightElement::Under(document_, parent, "ANXAttribute");
-  if (!attribute) return E_FAIL;
-
-  attribute.Attribute("Categ", values[Value::kCategory]);
-  attribute.Identification(values[Value::kName], values[Value::kUuid]);
-  attribute.Location(values[Value::kType], values[Value::kId], values[Value::kStatus]);
-  if (values.Size() >= Value::kTTRS) attribute.Child("TTRS", values[Value::kTTRS]);
-  attribute.Child("Param", values[Value::kParameter]);
-  return S_OK;
+  return LightElement::Append(document_, parent, "ANXAttribute", E_FAIL, nullptr,
+                              [&](const LightElement& attribute) -> HRESULT {
+                                attribute.Attribute("Categ", values[Value::kCategory]);
+                                attribute.Identification(values[Value::kName], values[Value::kUuid]);
+                                attribute.Location(values[Value::kType], values[Value::kId], values[Value::kStatus]);
+                                if (values.Size() >= Value::kTTRS) attribute.Child("TTRS", values[Value::kTTRS]);
+                                attribute.Child("Param", values[Value::kParameter]);
+                                return S_OK;
+                              });
 }
 ZEK_BOUNDARY

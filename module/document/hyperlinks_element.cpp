@@ -37,9 +37,10 @@ void LightElement::HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks
 
 HRESULT ZEKANXLightUtil::CreateNodeHyperlinksNode(const ZEKIDOMNode_var& parent, const Hyperlinks& hyperlinks,
                                                   const Text& hidden_text) try {
-  const auto element = LightElement::Under(document_, parent, "Hyperlinks");
-  ZEK_REQUIRE_HANDLE(element);
-  WriteHyperlinks(element, hyperlinks, hidden_text);
-  return S_OK;
+  return LightElement::Append(document_, parent, "Hyperlinks", E_UNEXPECTED, nullptr,
+                              [&](const LightElement& element) -> HRESULT {
+                                WriteHyperlinks(element, hyperlinks, hidden_text);
+                                return S_OK;
+                              });
 }
 ZEK_BOUNDARY

@@ -25,6 +25,20 @@ LightElement LightElement::Under(ZEKIDOMDocument* document, ZEKIDOMNode* parent,
   return container;
 }
 
+HRESULT LightElement::Refused(HRESULT refusal) {
+  // A parent that cannot take the element is the caller's mistake where the writer answers so.
+  if (refusal == E_UNEXPECTED) ZEK_REPORT("The parent cannot take the element");
+  return refusal;
+}
+
+HRESULT AppendedElement::Keep(const ZEKAllocationWatch& watch, HRESULT result, ZEKIDOMNode_var handle,
+                              ZEKIDOMNode_var* node) noexcept {
+  if (result == E_OUTOFMEMORY || watch.Failed()) return E_OUTOFMEMORY;
+  kept_ = true;
+  if (node != nullptr) *node = std::move(handle);
+  return result;
+}
+
 LightElement LightElement::Attribute(ZEKXmlName name, TextView value) const {
   return LightElement(writer_.Attribute(name, value));
 }

@@ -5,6 +5,7 @@
 
 #include "module/document/light_util.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
 #include "platform/xml/characters.h"
 #include "platform/xml/writer.h"
 
@@ -17,11 +18,40 @@ struct TextView : std::u16string_view {
   TextView(std::u16string_view units) : std::u16string_view(units) {}
 };
 
+/// An element that a public call has appended. Unless the call keeps it, it leaves its parent again, with all it
+/// holds, when this object ends, exceptions included; nothing but the call may have a handle on it until then.
+class AppendedElement {
+ public:
+  explicit AppendedElement(ZEKXmlWriter element) noexcept : element_(element) {}
+  AppendedElement(const AppendedElement&) = delete;
+  AppendedElement& operator=(const AppendedElement&) = delete;
+  ~AppendedElement() {
+    if (!kept_) element_.Remove();
+  }
+
+  /// E_OUTOFMEMORY, the element left to go, when the watch saw an allocation fail or the call ran out of memory.
+  /// Else `result`: the element stays, whatever `result` is, and `*node`, where given, receives `handle`.
+  HRESULT Keep(const ZEKAllocationWatch& watch, HRESULT result, ZEKIDOMNode_var handle = {},
+               ZEKIDOMNode_var* node = nullptr) noexcept;
+
+ private:
+  ZEKXmlWriter element_;
+  bool kept_ = false;
+};
+
 /// An element being written. Operations that make a child answer the child; the others answer the element itself.
 class LightElement {
  public:
   /// Appends a new element. False when the parent is missing, and, with a report, when it cannot take one.
   static LightElement Under(ZEKIDOMDocument* document, ZEKIDOMNode* parent, ZEKXmlName name);
+  /// The writers' way to write their element: appends it and has `write` fill it; the answer of `write` is the
+  /// writer's. When memory runs out meanwhile, the element leaves the parent again, `*node` stays as it was, and the
+  /// answer is E_OUTOFMEMORY; else `*node`, where given, receives the element. `refusal`, reported when it is
+  /// E_UNEXPECTED, answers a parent that cannot take the element.
+  template <class Write>
+  static HRESULT Append(ZEKIDOMDocument* document, ZEKIDOMNode* parent, ZEKXmlName name, HRESULT refusal,
+                        ZEKIDOMNode_var* node, const Write& write);
+
   explicit operator bool() const { return static_cast<bool>(writer_); }
   ZEKIDOMNode_var Node() const { return writer_.Node(); }
 
@@ -60,8 +90,20 @@ class LightElement {
 
  private:
   explicit LightElement(ZEKXmlWriter writer) : writer_(writer) {}
+  static HRESULT Refused(HRESULT refusal);
 
   ZEKXmlWriter writer_;
 };
+
+template <class Write>
+HRESULT LightElement::Append(ZEKIDOMDocument* document, ZEKIDOMNode* parent, ZEKXmlName name, HRESULT refusal,
+                             ZEKIDOMNode_var* node, const Write& write) {
+  const ZEKAllocationWatch watch;
+  const LightElement element = Under(document, parent, name);
+  if (!element) return watch.Failed() ? E_OUTOFMEMORY : Refused(refusal);
+  AppendedElement appended(element.writer_);
+  const HRESULT result = write(element);
+  return appended.Keep(watch, result, node != nullptr ? element.Node() : nullptr, node);
+}
 
 inline TextView FlagText(ZEKBoolean flag) { return flag != 0 ? u"1" : u"0"; }

@@ -96,8 +96,14 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightUtil::CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const Text& name, const Text& attribute,
                                             const Text& value, ZEKIDOMNode_var& node) try {
   if (!parent) return E_FAIL;
-  if (const HRESULT created = Abend(CreateNode(parent, name, node)); FAILED(created)) return Refusal(created, E_FAIL);
-  return AddNodeAttr(node, attribute, value);
+  const ZEKAllocationWatch watch;
+  ZEKIDOMNode_var element;
+  if (const HRESULT created = Abend(CreateNode(parent, name, element)); FAILED(created)) {
+    return watch.Answer(Refusal(created, E_FAIL));
+  }
+  AppendedElement appended(ZEKXmlWriter(document_, element));
+  const HRESULT added = AddNodeAttr(element, attribute, value);
+  return appended.Keep(watch, added, std::move(element), &node);
 }
 ZEK_BOUNDARY
 

@@ -32,7 +32,7 @@ class ZEK_MODULE_API ZEKANXLightUtil {
 
   /// Appends an element. E_FAIL without parent or document, and for an illegal name.
   HRESULT CreateNode(const ZEKIDOMNode_var& parent, const Text& name, ZEKIDOMNode_var& node);
-  /// The same with one attribute; the element stays when the attribute is refused.
+  /// The same with one attribute; the element stays when the attribute is refused, but not when memory runs out.
   HRESULT CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const Text& name, const Text& attribute, const Text& value,
                              ZEKIDOMNode_var& node);
   /// E_FAIL when the node is no element, E_INVALIDARG for an illegal name.
@@ -64,6 +64,8 @@ class ZEK_MODULE_API ZEKANXLightUtil {
   // The element writers. Each appends one element to the parent, from a list laid out as in "value_lists.h". They
   // answer E_FAIL when the parent is no element of the document, and E_UNEXPECTED, writing nothing, for a list that
   // is too short. The last handle receives the element where it has a name, and is left alone where it has none.
+  // When memory runs out while one writes, it answers E_OUTOFMEMORY, and the document and the handle stay as they
+  // were; an element that another failure ends stays as far as it was written.
 
   /// "AnnotationSet". The list has exactly its nine entries; the standards are `ZEKANXAnnotSetReferenceStd`.
   HRESULT CreateANXSetNewNode(const ZEKIDOMNode_var& parent, const Texts& values, const Text& context_relation_id,

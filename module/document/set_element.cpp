@@ -57,26 +57,26 @@ HRESULT ZEKANXLightUtil::CreateANXSetNewNode(const ZEKIDOMNode_var& parent, cons
                                              const Text& shifted_zone_thumbnail, ZEKBoolean uncut_support) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() == SetValue::kCount);
-  const auto set = LightElement::Under(document_, parent, "AnnotationSet");
-  if (!set) return E_FAIL;
-  node = set.Node();
+  return LightElement::Append(
+      document_, parent, "AnnotationSet", E_FAIL, &node, [&](const LightElement& set) -> HRESULT {
+        set.Attribute("Standard", values[SetValue::kStandard])
+            .Attribute("ParentStandard", values[SetValue::kParentStandard])
+            .Attribute("ContextType", values[SetValue::kContextType])
+            .Attribute("SpecificationType", values[SetValue::kSpecificationType]);
+        if (uncut_support != 0) set.Attribute("UncutSupport", u"1");
 
-  set.Attribute("Standard", values[SetValue::kStandard])
-      .Attribute("ParentStandard", values[SetValue::kParentStandard])
-      .Attribute("ContextType", values[SetValue::kContextType])
-      .Attribute("SpecificationType", values[SetValue::kSpecificationType]);
-  if (uncut_support != 0) set.Attribute("UncutSupport", u"1");
-
-  set.Identification(values[SetValue::kName], values[SetValue::kUuid]).Attribute("Att", values[SetValue::kAttributes]);
-  set.Location(values[SetValue::kType], u"", values[SetValue::kStatus]);
-  set.ChildUnlessEmpty("FCRelId", context_relation_id);
-  if (!context_xml_id_path.IsEmpty()) set.Child("FCXmlId").CreateOccIdNode(context_xml_id_path);
-  if (!reference_standards.IsEmpty()) WriteReferenceStandards(set.Child("Standards"), reference_standards);
-  set.HyperlinksIfAny(hyperlinks, hidden_text);
-  if (!shifted_zone_thumbnail.IsEmpty()) {
-    set.Child("ShiftTolZoneThumbnail").Child("ShiftTolZoneThumbnailImage", shifted_zone_thumbnail);
-  }
-  return S_OK;
+        set.Identification(values[SetValue::kName], values[SetValue::kUuid])
+            .Attribute("Att", values[SetValue::kAttributes]);
+        set.Location(values[SetValue::kType], u"", values[SetValue::kStatus]);
+        set.ChildUnlessEmpty("FCRelId", context_relation_id);
+        if (!context_xml_id_path.IsEmpty()) set.Child("FCXmlId").CreateOccIdNode(context_xml_id_path);
+        if (!reference_standards.IsEmpty()) WriteReferenceStandards(set.Child("Standards"), reference_standards);
+        set.HyperlinksIfAny(hyperlinks, hidden_text);
+        if (!shifted_zone_thumbnail.IsEmpty()) {
+          set.Child("ShiftTolZoneThumbnail").Child("ShiftTolZoneThumbnailImage", shifted_zone_thumbnail);
+        }
+        return S_OK;
+      });
 }
 ZEK_BOUNDARY
 
@@ -87,22 +87,23 @@ HRESULT ZEKANXLightUtil::CreateANXStandardNormsNode(
     const Text& all_filtering, ZEKBoolean filters_form, const Text& form_filtering, ZEKBoolean filters_orientation,
     const Text& orientation_filtering, ZEKBoolean filters_location, const Text& location_filtering) try {
   ZEK_REQUIRE_HANDLE(parent);
-  const auto norms = LightElement::Under(document_, parent, "StandardNorms");
-  ZEK_REQUIRE(norms);
-
-  CreateSizeOperatorTypeNode(norms, u"Linear", linear_rep, linear_alternative_rep, linear_symbols);
-  CreateSizeOperatorTypeNode(norms, u"Angular", angular_rep, angular_alternative_rep, angular_symbols);
-  DefaultSpecValue(norms, u"ISO 1101 FC", u"General", u"FormAssociation").Text(form_association);
-  if (filters_all != 0) {
-    CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TF", u"All", all_filtering);
-    return S_OK;
-  }
-  if (filters_form != 0) CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFF", u"Form", form_filtering);
-  if (filters_orientation != 0) {
-    CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFO", u"Orientation", orientation_filtering);
-  }
-  if (filters_location != 0) CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFL", u"Location", location_filtering);
-  return S_OK;
+  return LightElement::Append(
+      document_, parent, "StandardNorms", E_UNEXPECTED, nullptr, [&](const LightElement& norms) -> HRESULT {
+        CreateSizeOperatorTypeNode(norms, u"Linear", linear_rep, linear_alternative_rep, linear_symbols);
+        CreateSizeOperatorTypeNode(norms, u"Angular", angular_rep, angular_alternative_rep, angular_symbols);
+        DefaultSpecValue(norms, u"ISO 1101 FC", u"General", u"FormAssociation").Text(form_association);
+        if (filters_all != 0) {
+          CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TF", u"All", all_filtering);
+          return S_OK;
+        }
+        if (filters_form != 0) CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFF", u"Form", form_filtering);
+        if (filters_orientation != 0) {
+          CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFO", u"Orientation", orientation_filtering);
+        }
+        if (filters_location != 0)
+          CreateTolFeatFilteringTypeNode(norms, u"ISO 1101 TFL", u"Location", location_filtering);
+        return S_OK;
+      });
 }
 ZEK_BOUNDARY
 
@@ -110,15 +111,13 @@ HRESULT ZEKANXLightUtil::CreateANXFakeNewNode(const ZEKIDOMNode_var& parent, con
                                               ZEKIDOMNode_var& node) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= ShowHideValue::kCount);
-  const auto entry = LightElement::Under(document_, parent, "ANXFake");
-  if (!entry) return E_FAIL;
-  node = entry.Node();
-
-  entry.Child("ANXId").Attribute("Name", values[ShowHideValue::kName]);
-  entry.Child("ANXLoc").Attribute("Id", values[ShowHideValue::kId]);
-  if (!thumbnail.IsEmpty()) {
-    entry.Child("Thumbnail").Attribute("Type", values[ShowHideValue::kThumbnailType]).Child("Buf", thumbnail);
-  }
-  return S_OK;
+  return LightElement::Append(document_, parent, "ANXFake", E_FAIL, &node, [&](const LightElement& entry) -> HRESULT {
+    entry.Child("ANXId").Attribute("Name", values[ShowHideValue::kName]);
+    entry.Child("ANXLoc").Attribute("Id", values[ShowHideValue::kId]);
+    if (!thumbnail.IsEmpty()) {
+      entry.Child("Thumbnail").Attribute("Type", values[ShowHideValue::kThumbnailType]).Child("Buf", thumbnail);
+    }
+    return S_OK;
+  });
 }
 ZEK_BOUNDARY

@@ -47,19 +47,18 @@ HRESULT ZEKANXLightUtil::CreateTTRSNewNode(const ZEKIDOMNode_var& parent, const 
                                            const Text& referenced_geometries, ZEKIDOMNode_var& /*node*/) try {
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= TTRSValue::kCount);
-  const auto ttrs = LightElement::Under(document_, parent, "TTRS");
-  if (!ttrs) return E_FAIL;
+  return LightElement::Append(document_, parent, "TTRS", E_FAIL, nullptr, [&](const LightElement& ttrs) -> HRESULT {
+    ttrs.Identification(values[TTRSValue::kName], values[TTRSValue::kUuid]);
+    ttrs.Location(u"", values[TTRSValue::kId], u"");
+    for (const Text& path : paths) ttrs.Child("GeoP", path);
 
-  ttrs.Identification(values[TTRSValue::kName], values[TTRSValue::kUuid]);
-  ttrs.Location(u"", values[TTRSValue::kId], u"");
-  for (const Text& path : paths) ttrs.Child("GeoP", path);
-
-  const Links links{xml_id_paths, relation_ids, external_paths};
-  ZEK_REQUIRE(links.LineUp());
-  for (int link = 1; link <= external_paths.Size(); ++link) {
-    if (ZEK_CHECK(links.IsComplete(link))) WriteLink(ttrs.Child("GeomLink"), links, link);
-  }
-  ttrs.ChildUnlessEmpty("ReferencedCGs", referenced_geometries);
-  return S_OK;
+    const Links links{xml_id_paths, relation_ids, external_paths};
+    ZEK_REQUIRE(links.LineUp());
+    for (int link = 1; link <= external_paths.Size(); ++link) {
+      if (ZEK_CHECK(links.IsComplete(link))) WriteLink(ttrs.Child("GeomLink"), links, link);
+    }
+    ttrs.ChildUnlessEmpty("ReferencedCGs", referenced_geometries);
+    return S_OK;
+  });
 }
 ZEK_BOUNDARY

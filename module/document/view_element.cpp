@@ -58,23 +58,21 @@ HRESULT ZEKANXLightUtil::CreateANXViewNewNode(const ZEKIDOMNode_var& parent, con
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= ViewValue::kCount);
   ZEK_REQUIRE(plane.IsEmpty() || plane.Size() >= PlaneValue::kCount);
-  const auto view = LightElement::Under(document_, parent, "ANXView");
-  if (!view) return E_FAIL;
-  node = view.Node();
-
-  if (version.View() != u"0") view.Attribute("Version", version);
-  view.Identification(values[ViewValue::kName], values[ViewValue::kUuid])
-      .Attribute("Att", values[ViewValue::kAttributes]);
-  view.Location(values[ViewValue::kType], values[ViewValue::kId], u"");
-  view.Child("ANXs", annotations);
-  WritePlane(view.Child("Math"), plane);
-  view.Representation(u"3", rep);
-  view.Representation(u"4", hatch_rep);
-  view.ThumbnailIfAllowed(thumbnail);
-  if (!section.IsEmpty()) WriteSection(view.Child("MultiClipping"), section);
-  WriteClipping(view, circle, polygon);
-  if (reframe.Size() >= ReframeValue::kCount) WriteReframeArea(view.Child("ReframeArea"), reframe);
-  view.HyperlinksIfAny(hyperlinks, hidden_text);
-  return S_OK;
+  return LightElement::Append(document_, parent, "ANXView", E_FAIL, &node, [&](const LightElement& view) -> HRESULT {
+    if (version.View() != u"0") view.Attribute("Version", version);
+    view.Identification(values[ViewValue::kName], values[ViewValue::kUuid])
+        .Attribute("Att", values[ViewValue::kAttributes]);
+    view.Location(values[ViewValue::kType], values[ViewValue::kId], u"");
+    view.Child("ANXs", annotations);
+    WritePlane(view.Child("Math"), plane);
+    view.Representation(u"3", rep);
+    view.Representation(u"4", hatch_rep);
+    view.ThumbnailIfAllowed(thumbnail);
+    if (!section.IsEmpty()) WriteSection(view.Child("MultiClipping"), section);
+    WriteClipping(view, circle, polygon);
+    if (reframe.Size() >= ReframeValue::kCount) WriteReframeArea(view.Child("ReframeArea"), reframe);
+    view.HyperlinksIfAny(hyperlinks, hidden_text);
+    return S_OK;
+  });
 }
 ZEK_BOUNDARY

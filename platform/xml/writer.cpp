@@ -34,3 +34,9 @@ ZEKXmlWriter ZEKXmlWriter::Text(std::u16string_view text) const {
 const char* ZEKXmlWriter::Name() const { return *this ? NodeAt(node_).name() : ""; }
 
 ZEKIDOMNode_var ZEKXmlWriter::Node() const { return qrv::xml::HandleOf(tree_, NodeAt(node_)); }
+
+void ZEKXmlWriter::Remove() const noexcept {
+  if (!*this) return;
+  const pugi::xml_node element = NodeAt(node_);
+  element.parent().remove_child(element);
+}

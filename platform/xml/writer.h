@@ -55,6 +55,9 @@ class ZEK_PLATFORM_API ZEKXmlWriter {
   ZEKIDOMNode_var Node() const;
   /// The element's name; empty for a writer that is false.
   const char* Name() const;
+  /// Takes the element out of the document, with all it holds, and frees it. Only for an element that this writer
+  /// began and that no handle shows: a handle on it, or on anything in it, must not be used afterwards.
+  void Remove() const noexcept;
 
  private:
   ZEKXmlWriter(qrv::xml::Tree* tree, void* node) : tree_(tree), node_(node), result_(S_OK) {}
