@@ -11,6 +11,7 @@
 #include "platform/foundation/number_text.h"
 #include "platform/foundation/split.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/xml/characters.h"
 #include "suite/services/type_mapping.h"
 
 namespace {
@@ -97,6 +98,11 @@ std::vector<std::u16string_view> AttributeCut::ItemsAfterHiddenText(std::u16stri
   return Split(rest.substr(kItemMark.size()), kItemMark);
 }
 
+ZEKUnicodeString AttributeTextAsHeld(const ZEKUnicodeString& text, std::size_t* lost) {
+  if (!LosesCharactersInAttribute(text.View())) return text;
+  return HeldInAttribute(text.View(), lost);
+}
+
 AttributeString::AttributeString(IUnknown* light_object) {
   KernelText text;
   ZEKRawCollint related;
@@ -109,7 +115,7 @@ AttributeString::AttributeString(IUnknown* light_object) {
            ReadThrough<ZEKIANXLightCapture>(light_object, text) || ReadThrough<ZEKIANXLightSet>(light_object, text));
   }
   present_ = static_cast<bool>(text);
-  text_ = text.Text();
+  text_ = AttributeTextAsHeld(text.Text(), &lost_);
   static_cast<AttributeCut&>(*this) = Of(text_.View(), type_code_, related);
 }
 

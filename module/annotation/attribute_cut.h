@@ -59,12 +59,20 @@ class AttributeString : public AttributeCut {
   const ZEKUnicodeString& Text() const { return text_; }
   /// The type code of an annotation; 0 for other objects.
   unsigned short TypeCode() const { return type_code_; }
+  /// How many characters of the object's string the string is read without (`AttributeTextAsHeld`).
+  std::size_t Lost() const { return lost_; }
 
  private:
   ZEKUnicodeString text_;
+  std::size_t lost_ = 0;
   unsigned short type_code_ = 0;
   bool present_ = false;
 };
+
+/// A light object's attribute string as a document holds it, so that it reads as it will once it is written again:
+/// without the characters that an attribute value loses, which `lost` counts. Another writer's document may hold them,
+/// and the gap that one leaves can join the characters around it into a mark.
+ZEKUnicodeString AttributeTextAsHeld(const ZEKUnicodeString& text, std::size_t* lost = nullptr);
 
 /// Copies the hidden hyperlink text that the object's attribute string carries. E_FAIL, the output untouched, when it
 /// carries none or an empty one. A capture's, flag note's or NOA's string never carries one: what stands in its

@@ -382,9 +382,11 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
   if (object == nullptr) return E_FAIL;
   ZEKUnicodeString composed;
   WrittenTexts written;
-  if (const std::size_t lost = ComposeAttributes(*this, object, annotations, composed, written); lost != 0) {
-    ReportLostCharacters(object, lost, composed);
-  }
+  std::size_t lost = ComposeAttributes(*this, object, annotations, composed, written);
+  // A light object answers its texts as a document holds its string: what another writer's document held beyond that
+  // is lost here.
+  if (Answers<ZEKIANXLight>(object)) lost += AttributeString(object).Lost();
+  if (lost != 0) ReportLostCharacters(object, lost, composed);
   if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, composed, written);
   text = std::move(composed);
   return S_OK;

@@ -24,7 +24,7 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
     frame->GetAttributes(attributes.Out());
     if (!attributes) return E_FAIL;
 
-    const ZEKUnicodeString text = attributes.Text();
+    const ZEKUnicodeString text = AttributeTextAsHeld(attributes.Text());
     wchar_t** const outputs[] = {first, second, third};
     std::size_t next = 0;
     for (const std::u16string_view label :

@@ -1,6 +1,6 @@
 // What XML 1.0 allows in texts, names and references, and what a value loses on its way into a document. Besides
-// this folder, only the writers include it: to compose an attribute value from several texts, and to leave out what
-// is empty, as the document will hold it.
+// this folder, only the writers include it, to compose an attribute value from several texts and to leave out what
+// is empty as the document will hold it, and the readers of the attribute string, which read it as it will be held.
 #pragma once
 
 #include <cstddef>

@@ -95,7 +95,8 @@ const Case kCases[] = {
     Document("URLs that are hidden-text marks alone",
              R"doc(<RootANXs><ANX Att="t#x&amp;$)#x&amp;$)#x&amp;$)"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/>)doc"
              R"(</ANX></RootANXs>)"),
-    // The second writing loses the character, whose neighbours then make an item mark, and the hyperlinks follow.
+    // A light object reads its string as a document holds it, without the character, whose neighbours then make a
+    // mark; the second writing says what it lost.
     {"capture text whose character beyond U+FFFF stands between the halves of an item mark",
      [] {
        return ZEKUnicodeString(
@@ -103,9 +104,7 @@ const Case kCases[] = {
            R"(<ANXId Name="C"/><ANXLoc Id="1"/></ANXCap></RootCaps></Nolvane>)");
      },
      false,
-     {R"doc(C: an XML document cannot hold 1 character(s) of the attribute string, which is written as "#x&$)#x&$)")doc",
-      R"doc(C: the attribute string cannot hold the text "#x&$)", which is read back as "")doc",
-      R"doc(C: the attribute string cannot hold the URLs [], which is read back as ["$)"])doc"}},
+     {R"doc(C: an XML document cannot hold 1 character(s) of the attribute string, which is written as "#x&$)")doc"}},
     {"text whose character beyond U+FFFF stands between the halves of an item mark",
      [] {
        return ZEKUnicodeString(
@@ -113,9 +112,7 @@ const Case kCases[] = {
            R"(<ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs></Nolvane>)");
      },
      false,
-     {R"(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "Burrs#x&tail")",
-      R"(T: the attribute string cannot hold the text "Burrs#x&tail", which is read back as "Burrs")",
-      R"(T: the attribute string cannot hold the URLs [], which is read back as ["tail"])"}},
+     {R"(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "Burrs#x&tail")"}},
     {"datum label that ends like an index trailer once its character beyond U+FFFF is lost",
      [] {
        return ZEKUnicodeString(
@@ -123,7 +120,16 @@ const Case kCases[] = {
            R"(<ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs></Nolvane>)");
      },
      false,
-     {R"(D: an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
+     {R"(D: an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A")"}},
+    {"text whose character beyond U+FFFF stands before the end of an item mark that ends the string",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att="t#x&#x1D11E;&amp;">)"
+           R"(<ANXId Name="T"/><ANXLoc Type="1" Id="1"/><Hyperlinks><HiddenText Text="a#x&amp;$)b"/></Hyperlinks>)"
+           R"(</ANX></RootANXs></Nolvane>)");
+     },
+     false,
+     {R"doc(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "t#x&$)a#x&$)b")doc"}},
     // A value that the document holds nothing of is left out at once, as it will be from then on.
     {"hyperlink values and a hidden text that are only a character beyond U+FFFF",
      [] {
