@@ -99,26 +99,6 @@ void WrittenTexts::HoldAsTheDocumentDoes() {
   std::erase_if(urls, [](const ZEKUnicodeString& url) { return url.IsEmpty(); });
 }
 
-std::vector<ZEKUnicodeString> URLsReadBack(unsigned short type_code, std::u16string_view attributes,
-                                           const WrittenTexts& written) {
-  ZEKUnicodeString whole(attributes);
-  if (CanCarryIndexTrailer(type_code)) AppendIndexTrailer(whole, {});
-  const AttributeCut cut = AttributeCut::Of(whole.View(), type_code);
-  WrittenTexts beside = written;
-  beside.has_hyperlinks = true;
-  std::vector<ZEKUnicodeString> urls;
-  for (const Text url : URLsOf(written.note, cut, HiddenTextAsRead(cut, beside))) urls.emplace_back(url);
-  return urls;
-}
-
-bool MayBeReadBackWithOtherURLs(IUnknown* object) {
-  // Only a light object's hyperlinks may be its URLs, and its texts come from its attribute string and its hidden text.
-  if (!Answers<ZEKIANXLight>(object) || HasHyperlinkRecords(object)) return false;
-  ZEKUnicodeString hidden;
-  GetHiddenHyperlinkText(object, hidden);
-  return LosesCharactersInAttribute(AttributeString(object).Text().View()) || LosesCharactersInAttribute(hidden.View());
-}
-
 void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_code, std::u16string_view attributes,
                                   const ZEKRawCollint& related, const WrittenTexts& written) {
   ZEKUnicodeString whole(attributes);

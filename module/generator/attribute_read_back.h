@@ -40,12 +40,3 @@ struct WrittenTexts {
 /// is read instead.
 void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_code, std::u16string_view attributes,
                                   const ZEKRawCollint& related, const WrittenTexts& written);
-
-/// The URLs that a light object's reader finds in `attributes`, where its element holds hyperlink records beside, and
-/// the hidden text that `written` holds.
-std::vector<ZEKUnicodeString> URLsReadBack(unsigned short type_code, std::u16string_view attributes,
-                                           const WrittenTexts& written);
-
-/// Whether the attribute string written of a light object whose hyperlinks are its URLs may be read back with other
-/// URLs: when its document cannot hold all the texts that the object has. Cheap; says nothing of other objects.
-bool MayBeReadBackWithOtherURLs(IUnknown* object);

@@ -382,11 +382,9 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, c
   if (object == nullptr) return E_FAIL;
   ZEKUnicodeString composed;
   WrittenTexts written;
-  std::size_t lost = ComposeAttributes(*this, object, annotations, composed, written);
-  // A light object answers its texts as a document holds its string: what another writer's document held beyond that
-  // is lost here.
-  if (Answers<ZEKIANXLight>(object)) lost += AttributeString(object).Lost();
-  if (lost != 0) ReportLostCharacters(object, lost, composed);
+  if (const std::size_t lost = ComposeAttributes(*this, object, annotations, composed, written); lost != 0) {
+    ReportLostCharacters(object, lost, composed);
+  }
   if (written.MayBeMisread()) ReportMisreadTexts(object, annotations, composed, written);
   text = std::move(composed);
   return S_OK;
@@ -416,18 +414,6 @@ void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, con
   ReportTextsReadBackOtherwise(name.View(), type, text.View(), related, written);
 }
 ZEK_BOUNDARY_AS()
-
-std::optional<std::vector<ZEKUnicodeString>> ZEKANXLightModelBuilderBase::URLsOfHeldAttributes(
-    ZEKBaseUnknown* object) const try {
-  if (object == nullptr || !MayBeReadBackWithOtherURLs(object)) return std::nullopt;
-  ZEKUnicodeString text;
-  WrittenTexts written;
-  ComposeAttributes(*this, object, {}, text, written);
-  unsigned short type = 0;
-  ExtractType(object, type);
-  return URLsReadBack(type, text.View(), written);
-}
-ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
   if (object == nullptr) return E_INVALIDARG;

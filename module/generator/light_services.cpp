@@ -5,7 +5,6 @@
 #include <new>
 
 #include "module/document/light_util.h"
-#include "module/generator/attribute_read_back.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/model_builder.h"
 #include "platform/object/alias.h"
@@ -84,14 +83,6 @@ ObjectHyperlinks ExtractHyperlinks(IUnknown* object, ZEKBaseUnknown* context) {
   ObjectHyperlinks found;
   if (const ZEKINOLHyperlinksCompExtLinks_var links{object}) links->GetHyperlinksLightForm(context, found.records);
   if (const ZEKINOLHyperlinksManager_var manager{object}) manager->GetHiddenText(found.hidden_text);
-  // Records made of URLs are those that the document will hold, or the next writing would make others.
-  if (!MayBeReadBackWithOtherURLs(object)) return found;
-  if (const auto urls = ZEKANXLightModelBuilderBase().URLsOfHeldAttributes(ZEKBaseUnknown_var(object))) {
-    found.records.clear();
-    for (const ZEKUnicodeString& url : *urls) {
-      found.records.push_back(Make<HyperlinkCompExtLinks>(url, url, HyperlinkCompExtLinks::kPlainAddress));
-    }
-  }
   return found;
 }
 

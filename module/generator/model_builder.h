@@ -181,10 +181,6 @@ class ZEK_MODULE_API ZEKANXLightModelBuilderBase {
                                 ZEKListValZEKBaseUnknown_var& linear_parameters,
                                 ZEKListValZEKBaseUnknown_var& angular_parameters, ZEKBoolean& has_specifications) const;
   HRESULT ExtractShifTolZoneThumbnailImageName(ZEKINOLSet* set, ZEKUnicodeString& name) const;
-  /// A light object without hyperlink records of its own has its URLs written as records. When its document cannot
-  /// hold all the texts of its attribute string, the string may be read back with other URLs, and these are they;
-  /// otherwise nothing.
-  std::optional<std::vector<ZEKUnicodeString>> URLsOfHeldAttributes(ZEKBaseUnknown* object) const;
 
  private:
   void ReportLostCharacters(ZEKBaseUnknown* object, std::size_t lost, const ZEKUnicodeString& held) const;

@@ -1,6 +1,22 @@
 #include "suite/kernel/element_reading.h"
 
+#include <string>
+
 #include "interfaces/links.h"
+#include "platform/foundation/log.h"
+#include "platform/xml/characters.h"
+
+ZEKUnicodeString AttributeStringOf(ZEKXmlElement element) {
+  ZEKUnicodeString text = TextOf(element, "Att");
+  if (!LosesCharactersInAttribute(text.View())) return text;
+  std::size_t lost = 0;
+  const ZEKUnicodeString held(HeldInAttribute(text.View(), &lost));
+  const ZEKXmlElement identification = element.Name() == "ANXId" ? element : element.Child("ANXId");
+  ZEKErrorLog("The attribute string of " + std::string(element.Name()) + " \"" +
+              std::string(identification.Attribute("Name")) + "\" holds " + std::to_string(lost) +
+              " character(s) that a light document cannot hold, and is read as \"" + held.ToUtf8() + "\"\n");
+  return text;
+}
 
 ZEKMathPoint TripleOf(ZEKXmlElement element, ZEKMathPoint fallback) {
   double* const coordinates[] = {&fallback.x, &fallback.y, &fallback.z};

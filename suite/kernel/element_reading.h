@@ -79,6 +79,10 @@ inline ZEKUnicodeString TextOf(ZEKXmlElement element, const char* attribute) {
 }
 inline ZEKUnicodeString TextOf(ZEKXmlElement element) { return ZEKUnicodeString(element.Text()); }
 
+/// The element's attribute string, whole. A document of another writer may hold characters that none of this writer's
+/// holds: they stay, since the readers of the string read it without them, and the error log names the object.
+ZEKUnicodeString AttributeStringOf(ZEKXmlElement element);
+
 /// Up to three numbers; those that the text lacks are the fallback's.
 ZEKMathPoint TripleOf(ZEKXmlElement element, ZEKMathPoint fallback = {});
 /// A 32-bit id, written with or without a sign.

@@ -142,7 +142,7 @@ HyperlinkCompExtLinks HyperlinkOf(ZEKXmlElement element) {
 }  // namespace
 
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightANX& annotation) {
-  annotation.attribute_string = TextOf(element, "Att");
+  annotation.attribute_string = AttributeStringOf(element);
   annotation.frame = ObjectIn(element.Attribute("Ref"), set.frames);
   ReadInto(annotation.value, element, "Val");
   ReadInto(annotation.default_code, element, "Def");
@@ -206,7 +206,7 @@ void ReadOrderGroups(const std::vector<Source<ZEKANXLightANX>>& annotations, con
 }
 
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightRefFrame& frame) {
-  frame.attribute_string = TextOf(element, "Att");
+  frame.attribute_string = AttributeStringOf(element);
   frame.datums = LinksOf(element.Child("Datum"), set.annotations);
   frame.ttrs_ids = IdsOf(element.Child("TTRS"), set.ttrs);
   frame.axis_system = ObjectIn(element.Child("AxisSystemTTRS").Text(), set.ttrs);

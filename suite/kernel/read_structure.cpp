@@ -126,7 +126,7 @@ void ReadSet(ZEKXmlElement element, ZEKANXLightSet& set) {
   LightSetValues& values = set.values;
   values.standard = TextOf(element, "Standard");
   values.parent_standard = TextOf(element, "ParentStandard");
-  values.attribute_string = TextOf(element.Child("ANXId"), "Att");
+  values.attribute_string = AttributeStringOf(element.Child("ANXId"));
   ReadInto(values.context_type, element, "ContextType");
   ReadInto(values.specification_type, element, "SpecificationType");
   values.uncut_support = FlagOf(element, "UncutSupport");
@@ -143,7 +143,7 @@ void ReadSet(ZEKXmlElement element, ZEKANXLightSet& set) {
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightView& view) {
   ReadShown(element, view);
   ReadInto(view.version, element, "Version");
-  view.attribute_string = TextOf(element.Child("ANXId"), "Att");
+  view.attribute_string = AttributeStringOf(element.Child("ANXId"));
   view.annotations = LinksOf(element.Child("ANXs"), set.annotations);
   view.thumbnail = StoredImage(BufferOf(element.Child("Thumbnail")));
   for (const ZEKXmlElement rep : element.Children("Rep")) {
@@ -166,7 +166,7 @@ void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightVi
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightCapture& capture) {
   ReadShown(element, capture);
   capture.type = TypeCode::kCapture;
-  capture.attribute_string = TextOf(element, "Att");
+  capture.attribute_string = AttributeStringOf(element);
   capture.active_view = ObjectIn(element.Attribute("ActVie"), set.views);
   ReadInto(capture.active_view_state, element, "ActVieSt");
   ReadInto(capture.clipping_plane, element, "ClipPla");
@@ -193,7 +193,7 @@ void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightTT
 
 void ReadContent(ZEKXmlElement element, const ZEKANXLightSet& set, ZEKANXLightCG& geometry) {
   ReadShown(element, geometry);
-  geometry.attribute_string = TextOf(element, "Att");
+  geometry.attribute_string = AttributeStringOf(element);
   geometry.ttrs_ids = IdsOf(element.Child("TTRS"), set.ttrs);
   geometry.represented_ttrs_ids = IdsOf(element.Child("TRep"), set.ttrs);
   geometry.reference_plane_id = IdIn(element.Child("RefPlane").Attribute("Id"), set.ttrs);

@@ -20,7 +20,8 @@ struct Case {
   std::function<ZEKUnicodeString()> first;
   /// Whether the generator says, when it writes the first document, that a text cannot be held.
   bool beyond_the_format = false;
-  /// What the generator says when it writes the second: a document of another writer may hold what it cannot.
+  /// What the log says while the first document is read and written again: a document of another writer may hold what
+  /// this one cannot.
   std::vector<std::string> second_says = {};
 };
 
@@ -96,7 +97,7 @@ const Case kCases[] = {
              R"doc(<RootANXs><ANX Att="t#x&amp;$)#x&amp;$)#x&amp;$)"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/>)doc"
              R"(</ANX></RootANXs>)"),
     // A light object reads its string as a document holds it, without the character, whose neighbours then make a
-    // mark; the second writing says what it lost.
+    // mark; the reader says what is lost.
     {"capture text whose character beyond U+FFFF stands between the halves of an item mark",
      [] {
        return ZEKUnicodeString(
@@ -104,7 +105,8 @@ const Case kCases[] = {
            R"(<ANXId Name="C"/><ANXLoc Id="1"/></ANXCap></RootCaps></Nolvane>)");
      },
      false,
-     {R"doc(C: an XML document cannot hold 1 character(s) of the attribute string, which is written as "#x&$)")doc"}},
+     {"The attribute string of ANXCap \"C\" holds 1 character(s) that a light document cannot hold, and is read as "
+      "\"#x&$)\"\n"}},
     {"text whose character beyond U+FFFF stands between the halves of an item mark",
      [] {
        return ZEKUnicodeString(
@@ -112,7 +114,8 @@ const Case kCases[] = {
            R"(<ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs></Nolvane>)");
      },
      false,
-     {R"(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "Burrs#x&tail")"}},
+     {"The attribute string of ANX \"T\" holds 1 character(s) that a light document cannot hold, and is read as "
+      "\"Burrs#x&tail\"\n"}},
     {"datum label that ends like an index trailer once its character beyond U+FFFF is lost",
      [] {
        return ZEKUnicodeString(
@@ -120,7 +123,8 @@ const Case kCases[] = {
            R"(<ANXId Name="D"/><ANXLoc Type="5" Id="1"/></ANX></RootANXs></Nolvane>)");
      },
      false,
-     {R"(D: an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A")"}},
+     {"The attribute string of ANX \"D\" holds 1 character(s) that a light document cannot hold, and is read as "
+      "\"0^0^A:1:\"\n"}},
     {"text whose character beyond U+FFFF stands before the end of an item mark that ends the string",
      [] {
        return ZEKUnicodeString(
@@ -129,7 +133,8 @@ const Case kCases[] = {
            R"(</ANX></RootANXs></Nolvane>)");
      },
      false,
-     {R"doc(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "t#x&$)a#x&$)b")doc"}},
+     {"The attribute string of ANX \"T\" holds 1 character(s) that a light document cannot hold, and is read as "
+      "\"t#x&\"\n"}},
     // A value that the document holds nothing of is left out at once, as it will be from then on.
     {"hyperlink values and a hidden text that are only a character beyond U+FFFF",
      [] {
