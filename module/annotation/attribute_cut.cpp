@@ -98,7 +98,7 @@ std::vector<std::u16string_view> AttributeCut::ItemsAfterHiddenText(std::u16stri
   return Split(rest.substr(kItemMark.size()), kItemMark);
 }
 
-ZEKUnicodeString AttributeTextAsHeld(const ZEKUnicodeString& text, std::size_t* lost) {
+ZEKUnicodeString AttributeTextAsHeld(ZEKUnicodeString text, std::size_t* lost) {
   if (!LosesCharactersInAttribute(text.View())) return text;
   return HeldInAttribute(text.View(), lost);
 }

@@ -72,7 +72,7 @@ class AttributeString : public AttributeCut {
 /// A light object's attribute string as a document holds it, so that it reads as it will once it is written again:
 /// without the characters that an attribute value loses, which `lost` counts. Another writer's document may hold them,
 /// and the gap that one leaves can join the characters around it into a mark.
-ZEKUnicodeString AttributeTextAsHeld(const ZEKUnicodeString& text, std::size_t* lost = nullptr);
+ZEKUnicodeString AttributeTextAsHeld(ZEKUnicodeString text, std::size_t* lost = nullptr);
 
 /// Copies the hidden hyperlink text that the object's attribute string carries. E_FAIL, the output untouched, when it
 /// carries none or an empty one. A capture's, flag note's or NOA's string never carries one: what stands in its
