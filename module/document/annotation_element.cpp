@@ -54,8 +54,17 @@ void WriteFailures(LightElement annotation, const Texts& messages, const Texts& 
   const LightElement failures = annotation.Child("Failures");
   for (int i = 1; i <= messages.Size(); ++i) {
     const LightElement failure = failures.Child("Failure").Attribute("Criticity", criticities[i]);
-    if (messages[i].IsEmpty()) failure.Child("Description");
-    for (const TextView line : Split(messages[i].View(), u"\n")) failure.ChildUnlessEmpty("Description", line);
+    bool described = false;
+    for (const TextView line : Split(messages[i].View(), u"\n")) {
+      if (HoldsNothingOf(line, false)) {
+        LogLeftOut(line, "Description", nullptr);
+        continue;
+      }
+      failure.Child("Description", line);
+      described = true;
+    }
+    // A failure without a description is read as one with an empty description, and written so the next time.
+    if (!described) failure.Child("Description");
   }
 }
 

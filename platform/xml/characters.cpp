@@ -177,11 +177,5 @@ void LogLeftOut(std::u16string_view text, const char* element, const char* attri
 }
 
 bool LosesCharactersInAttribute(std::u16string_view value) {
-  // The units that an attribute value keeps, as the table has them, without looking each one up: strings are read
-  // far more often than they lose anything.
-  const auto kept = [](char16_t unit) {
-    return unit >= 0x20 ? unit < 0xD800 || (unit >= 0xE000 && unit <= 0xFFFD)
-                        : unit == 0x9 || unit == 0xA || unit == 0xD;
-  };
-  return !std::ranges::all_of(value, kept);
+  return std::ranges::any_of(value, [](char16_t unit) { return !qrv::xml::IsIn(qrv::xml::kAllowed, unit); });
 }

@@ -240,7 +240,7 @@ TEST_F(Writers, AnnotationChildrenFollowTheirConditions) {
        R"(
         <Failures>
           <Failure Criticity="1"><Description/></Failure>
-          <Failure Criticity="2"/>
+          <Failure Criticity="2"><Description/></Failure>
           <Failure Criticity="3"><Description>a</Description><Description>b</Description></Failure>
         </Failures>)",
        1},
