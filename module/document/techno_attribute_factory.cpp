@@ -1,5 +1,6 @@
 // Builds the technological-attribute tree from what its providers say.
 #include <algorithm>
+#include <limits>
 
 #include "interfaces/light_object.h"
 #include "module/document/techno_attribute_nodes.h"
@@ -234,11 +235,13 @@ ZEK_BOUNDARY_AS({})
 int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) try {
   // A light attribute keeps the id that its document gave it; categories group attributes out of walk order.
   int held = 0;
+  constexpr int kHighest = std::numeric_limits<int>::max();
   if (const ZEKIANXLight_var light{&provider}; light && SUCCEEDED(light->GetIndex(&held)) && held > 0) {
-    last_element_id_ = std::max(last_element_id_, held);
+    // The highest id leaves no room after it: new ids go on from below it.
+    if (held < kHighest) last_element_id_ = std::max(last_element_id_, held);
     return held;
   }
-  return ++last_element_id_;
+  return last_element_id_ < kHighest ? ++last_element_id_ : kHighest;
 }
 ZEK_BOUNDARY_AS({})
 
