@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "interfaces/datum.h"
@@ -124,8 +126,19 @@ ZEKRawCollint IndexesOf(const ZEKLightCollection& objects) {
 
 }  // namespace
 
+namespace {
+
+/// Makes room for one more record before anything is changed, growing as appending would, so that noting a change
+/// never fails after it and a creation that links many objects copies its records only now and then.
+template <class Records>
+void RoomForOne(Records& records) {
+  if (records.size() == records.capacity()) records.reserve(std::max<std::size_t>(8, 2 * records.size()));
+}
+
+}  // namespace
+
 void ChangedLinks::SetText(IUnknown* object, const ZEKUnicodeString& former, const ZEKUnicodeString& text) {
-  texts_.reserve(texts_.size() + 1);
+  RoomForOne(texts_);
   if (const ZEKIANXLightAnnotation_var annotation{object}) {
     ZEKUnicodeString swapped = text;
     if (SUCCEEDED(annotation->ExchangeAttributes(swapped))) {
@@ -138,7 +151,7 @@ void ChangedLinks::SetText(IUnknown* object, const ZEKUnicodeString& former, con
 }
 
 void ChangedLinks::AddBasicDimension(const Ref<ZEKIANXLightAnnotation>& annotation, int id) {
-  ids_.reserve(ids_.size() + 1);
+  RoomForOne(ids_);
   if (SUCCEEDED(annotation->AddBasicDimANXId(id))) ids_.push_back({annotation, id});
 }
 
