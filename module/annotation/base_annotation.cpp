@@ -39,9 +39,15 @@ class ZEKEANXLightModel : public CodeExtension {
 };
 
 struct Annotation : BaseAnnotationTie<ZEKEANXLightModel> {
-  HRESULT Slot16() override try { return E_FAIL; }
+  HRESULT Slot16() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT GetTTRSList(ZEKITTRSList** list) override try { return Target().GetTTRSList(list); }
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
+    return Target().GetTTRSList(list);
+  }
   ZEK_BOUNDARY
 };
 

@@ -15,15 +15,28 @@ HRESULT AddURLTo(ZEKBaseUnknown* light_object, const wchar_t* url);
 
 template <class Class>
 struct BaseAnnotationTie : Tie<ZEKIANX, Class> {
-  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this->Self(), set); }
+  HRESULT GetSet(ZEKIANXSet** set) override try {
+    ZEK_CALL;
+    return GiveOwningSet(this->Self(), set);
+  }
   ZEK_BOUNDARY
-  HRESULT GetURL(ZEKUnicodeString& text) override try { return GetHiddenHyperlinkText(this->Self(), text); }
+  HRESULT GetURL(ZEKUnicodeString& text) override try {
+    ZEK_CALL;
+    return GetHiddenHyperlinkText(this->Self(), text);
+  }
   ZEK_BOUNDARY
-  HRESULT GetURLCount(int* count) override try { return GetURLCountOf(this->Self(), count); }
+  HRESULT GetURLCount(int* count) override try {
+    ZEK_CALL;
+    return GetURLCountOf(this->Self(), count);
+  }
   ZEK_BOUNDARY
-  HRESULT GetURLAt(int index, wchar_t** url) override try { return GetURLOf(this->Self(), index, url); }
+  HRESULT GetURLAt(int index, wchar_t** url) override try {
+    ZEK_CALL;
+    return GetURLOf(this->Self(), index, url);
+  }
   ZEK_BOUNDARY
   HRESULT AddURL(const wchar_t* url) override try {
+    ZEK_CALL;
     return this->Self()->IsAKindOf("ZEKEarlySpecAttr") ? AddURLTo(this->Self(), url) : E_FAIL;
   }
   ZEK_BOUNDARY

@@ -31,6 +31,7 @@ extern "C" {
 
 /// The interface is one of the object's valid modifiers.
 ZEK_EXPORT int ZEKANXLightCondBehavior(ZEKBaseUnknown* object, const IID& iid) try {
+  ZEK_CALL;
   if (!IsValidModifier(object, iid)) return 0;
   return iid != ZEKIANXShiftedProfileTolerance::kIID || HasUnequallyDisposedZone(object);
 }
@@ -38,6 +39,7 @@ ZEK_BOUNDARY_AS({})
 
 /// The object is a restricted area.
 ZEK_EXPORT int ZEKANXLightCondBehaviorForRA(ZEKBaseUnknown* object, const IID& /*iid*/) try {
+  ZEK_CALL;
   const Classification kind = ClassificationOf(object);
   return kind.IsOfFamily<ZEKIANXRestrictedArea>() || kind.IsOfType<ZEKIANXRestrictedArea>();
 }
@@ -45,6 +47,7 @@ ZEK_BOUNDARY_AS({})
 
 /// Auxiliary features are for geometric tolerances, and ISO size modifiers for dimensions.
 ZEK_EXPORT int ZEKANXLightCondBehaviorForANX(ZEKBaseUnknown* object, const IID& iid) try {
+  ZEK_CALL;
   const Classification kind = ClassificationOf(object);
   if (iid == ZEKIANXToleranceAuxFeatIndicator::kIID) {
     return kind.IsOfFamily<ZEKIANXForm, ZEKIANXOrientation, ZEKIANXRunOut, ZEKIANXPosition>();
@@ -55,6 +58,7 @@ ZEK_BOUNDARY_AS({})
 
 /// The interface is the object's type or family.
 ZEK_EXPORT int ZEKANXLightCondType(ZEKBaseUnknown* object, const IID& iid) try {
+  ZEK_CALL;
   const Classification kind = ClassificationOf(object);
   return kind.type != nullptr && (iid == *kind.family || iid == *kind.type);
 }
@@ -62,6 +66,7 @@ ZEK_BOUNDARY_AS({})
 
 /// The annotation has a creation code.
 ZEK_EXPORT int ZEKANXLightCondTypeDefAnnot(ZEKBaseUnknown* object, const IID& /*iid*/) try {
+  ZEK_CALL;
   int code = 0;
   if (const ZEKIANXLightAnnotation_var data{object}) data->GetDefAnnotCode(&code);
   return code != 0;
@@ -70,6 +75,7 @@ ZEK_BOUNDARY_AS({})
 
 /// The annotation is a text.
 ZEK_EXPORT int ZEKEANXSpecialTextLightCond(ZEKBaseUnknown* object, const IID& /*iid*/) try {
+  ZEK_CALL;
   return Answers<ZEKIANXText>(object);
 }
 ZEK_BOUNDARY_AS({})

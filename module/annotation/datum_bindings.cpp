@@ -22,7 +22,10 @@ HRESULT GiveFlag(ZEKBaseUnknown* annotation, HRESULT (LightData::*get)(ZEKBoolea
 
 template <class Interface>
 struct LabelAnswers : AnnotationTie<Interface> {
-  HRESULT GetLabel(wchar_t** label) override try { return GiveText(this->Fields().datum.label, label); }
+  HRESULT GetLabel(wchar_t** label) override try {
+    ZEK_CALL;
+    return GiveText(this->Fields().datum.label, label);
+  }
   ZEK_BOUNDARY
 };
 
@@ -30,6 +33,7 @@ template <class Interface>
 struct DatumAnswers : LabelAnswers<Interface> {
   /// A list that the caller supplied is filled all the same, but the answer is then E_FAIL.
   HRESULT GetDatumTargets(ZEKIANXList** list) override try {
+    ZEK_CALL;
     if (list == nullptr) return E_FAIL;
     const ZEKAllocationWatch watch;
     const bool given = *list != nullptr;
@@ -39,17 +43,23 @@ struct DatumAnswers : LabelAnswers<Interface> {
     return SUCCEEDED(handed) && given ? E_FAIL : handed;
   }
   ZEK_BOUNDARY
-  HRESULT GetContact(ZEKBoolean* flag) override try { return GiveFlag(this->Self(), &LightData::GetContact, flag); }
+  HRESULT GetContact(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return GiveFlag(this->Self(), &LightData::GetContact, flag);
+  }
   ZEK_BOUNDARY
   HRESULT GetContactFeature(ZEKITTRS_var& ttrs) override try {
+    ZEK_CALL;
     return FindById(this->Self(), &LightData::GetContactFeatureId, ZEKLightKind::TTRS, ttrs);
   }
   ZEK_BOUNDARY
   HRESULT GetTheoSizeFeat(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return GiveFlag(this->Self(), &LightData::GetTheoSizeFeat, flag);
   }
   ZEK_BOUNDARY
   HRESULT GetTheoSizeTorusFeat(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return GiveFlag(this->Self(), &LightData::GetTheoSizeTorusFeat, flag);
   }
   ZEK_BOUNDARY
@@ -58,18 +68,27 @@ struct DatumAnswers : LabelAnswers<Interface> {
 struct ApplicationDatum : DatumAnswers<ZEKINOLDatumSimple> {
   /// S_OK whatever became of the list, unless memory ran out.
   HRESULT GetDatumTargetList(ZEKIANXList** list) override try {
+    ZEK_CALL;
     return GetDatumTargets(list) == E_OUTOFMEMORY ? E_OUTOFMEMORY : S_OK;
   }
   ZEK_BOUNDARY
-  HRESULT GetDatumType(int* type) override try { return Give(Fields().datum.datum_type, type); }
+  HRESULT GetDatumType(int* type) override try {
+    ZEK_CALL;
+    return Give(Fields().datum.datum_type, type);
+  }
   ZEK_BOUNDARY
-  HRESULT GetProjExtFeat(ZEKBoolean* flag) override try { return GiveFlag(Self(), &LightData::GetProjExtFeat, flag); }
+  HRESULT GetProjExtFeat(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return GiveFlag(Self(), &LightData::GetProjExtFeat, flag);
+  }
   ZEK_BOUNDARY
   HRESULT GetProjExtDRFShow(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return GiveFlag(Self(), &LightData::GetProjExtDRFShow, flag);
   }
   ZEK_BOUNDARY
   HRESULT GetExtCG(ZEKListValZEKBaseUnknown_var& geometries) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     const IdResolver resolver(Self(), OnMissing::Assert);
     if (!resolver) return E_UNEXPECTED;
@@ -93,6 +112,7 @@ struct ApplicationDatum : DatumAnswers<ZEKINOLDatumSimple> {
 template <class Interface, int PointForm>
 struct TargetAnswers : LabelAnswers<Interface> {
   HRESULT GetDatum(ZEKIANXDatumSimple** datum) override try {
+    ZEK_CALL;
     const std::vector<int> ids = IdsAfterLabel(AttributeString(this->Self()).body);
     if (ids.empty()) return E_FAIL;
     const ZEKAllocationWatch watch;
@@ -101,27 +121,36 @@ struct TargetAnswers : LabelAnswers<Interface> {
   }
   ZEK_BOUNDARY
   HRESULT GetAreaForm(int* form) override try {
+    ZEK_CALL;
     if (form == nullptr) return E_INVALIDARG;
     const int stored = this->Fields().datum.area_form;
     if (stored >= 1 && stored <= 3) *form = PointForm + stored - 1;
     return stored != 0 ? S_OK : E_FAIL;
   }
   ZEK_BOUNDARY
-  HRESULT GetAreaSize(double* size) override try { return Give(this->Fields().datum.first_size, size); }
+  HRESULT GetAreaSize(double* size) override try {
+    ZEK_CALL;
+    return Give(this->Fields().datum.first_size, size);
+  }
   ZEK_BOUNDARY
   HRESULT GetAreaSizes(double* first, double* second) override try {
+    ZEK_CALL;
     const DatumFields& datum = this->Fields().datum;
     return GiveBoth(datum.first_size, datum.second_size, first, second, E_INVALIDARG);
   }
   ZEK_BOUNDARY
   HRESULT GetMovableDirection(ZEKITTRS_var& ttrs) override try {
+    ZEK_CALL;
     return FindById(this->Self(), &LightData::GetMovableDirectionId, ZEKLightKind::TTRS, ttrs);
   }
   ZEK_BOUNDARY
 };
 
 struct DatumTarget : TargetAnswers<ZEKIANXDatumTarget, 0> {
-  HRESULT GetMovable(ZEKBoolean* flag) override try { return GiveFlag(Self(), &LightData::GetMovable, flag); }
+  HRESULT GetMovable(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return GiveFlag(Self(), &LightData::GetMovable, flag);
+  }
   ZEK_BOUNDARY
 };
 
@@ -129,6 +158,7 @@ struct ApplicationDatumTarget : TargetAnswers<ZEKINOLDatumTarget, 1> {};
 
 struct AssociatedFrame : AnnotationTie<ZEKIANXAssociatedRefFrame> {
   HRESULT GetReferenceFrame(ZEKIANXReferenceFrame** frame) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     const auto data = Data();
     ZEKIANXLightRefFrame_var light_frame;
@@ -155,9 +185,15 @@ HRESULT GiveAreaTTRS(ZEKBaseUnknown* area, unsigned int position, ZEKITTRS_var& 
 
 template <class Interface>
 struct RestrictedAreaAnswers : LabelAnswers<Interface> {
-  HRESULT GetFirstTTRS(ZEKITTRS_var& ttrs) override try { return GiveAreaTTRS(this->Self(), 0, ttrs); }
+  HRESULT GetFirstTTRS(ZEKITTRS_var& ttrs) override try {
+    ZEK_CALL;
+    return GiveAreaTTRS(this->Self(), 0, ttrs);
+  }
   ZEK_BOUNDARY
-  HRESULT GetSecondTTRS(ZEKITTRS_var& ttrs) override try { return GiveAreaTTRS(this->Self(), 1, ttrs); }
+  HRESULT GetSecondTTRS(ZEKITTRS_var& ttrs) override try {
+    ZEK_CALL;
+    return GiveAreaTTRS(this->Self(), 1, ttrs);
+  }
   ZEK_BOUNDARY
 };
 

@@ -14,18 +14,21 @@ constexpr int kFirstDefaultCode = 10;
 template <class Interface>
 struct DefaultAnswers : AnnotationTie<Interface> {
   HRESULT IsDefaultAnnotation(int* flag) override try {
+    ZEK_CALL;
     if (flag == nullptr) return E_FAIL;
     if (Code() >= kFirstDefaultCode) *flag = 1;
     return S_OK;
   }
   ZEK_BOUNDARY
   HRESULT GetDefaultAnnotationKind(int* kind, int /*mode*/) override try {
+    ZEK_CALL;
     if (kind == nullptr) return E_FAIL;
     if (const int code = Code(); code >= kFirstDefaultCode) *kind = code - kFirstDefaultCode;
     return S_OK;
   }
   ZEK_BOUNDARY
   HRESULT GetGeometryPaths(ZEKPathCollector* paths) override try {
+    ZEK_CALL;
     return GetDefaultGeometryPaths(this->Self(), paths);
   }
   ZEK_BOUNDARY

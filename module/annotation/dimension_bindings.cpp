@@ -15,6 +15,7 @@ ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
 template <class Interface>
 struct LimitAnswers : AnnotationTie<Interface> {
   HRESULT GetLimits(double* first, double* second) override try {
+    ZEK_CALL;
     const DimensionFields& dimension = this->Fields().dimension;
     return GiveBoth(dimension.first_limit, dimension.second_limit, first, second, E_FAIL);
   }
@@ -23,17 +24,28 @@ struct LimitAnswers : AnnotationTie<Interface> {
 
 struct Limits : LimitAnswers<ZEKIANXDimensionLimits> {
   HRESULT SetLimits(double first, double second) override try {
+    ZEK_CALL;
     Target().SetLimits(first, second);
     return S_OK;
   }
   ZEK_BOUNDARY
-  HRESULT GetValueAt21(double* value) override try { return value != nullptr ? S_OK : E_FAIL; }
+  HRESULT GetValueAt21(double* value) override try {
+    ZEK_CALL;
+    return value != nullptr ? S_OK : E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT GetLimitsText(wchar_t** text) override try { return GiveText(Fields().dimension.limits_text, text); }
+  HRESULT GetLimitsText(wchar_t** text) override try {
+    ZEK_CALL;
+    return GiveText(Fields().dimension.limits_text, text);
+  }
   ZEK_BOUNDARY
-  HRESULT GetValueAt24(double* value) override try { return Give(Fields().dimension.third_value, value, E_FAIL); }
+  HRESULT GetValueAt24(double* value) override try {
+    ZEK_CALL;
+    return Give(Fields().dimension.third_value, value, E_FAIL);
+  }
   ZEK_BOUNDARY
   HRESULT GetToleranceStandardName(ZEKUnicodeString& name) override try {
+    ZEK_CALL;
     return Give(Fields().dimension.standard_name, &name);
   }
   ZEK_BOUNDARY
@@ -41,6 +53,7 @@ struct Limits : LimitAnswers<ZEKIANXDimensionLimits> {
 
 struct Values : LimitAnswers<ZEKINOLDimensionValues> {
   HRESULT GetSubType(int* subtype) override try {
+    ZEK_CALL;
     ZEK_RETURN_IF_FAILED(Give(0, subtype));
     if (!IsDimensionCode(TypeCodeOf(Self()))) return E_NOTIMPL;
     unsigned short stored = 0;
@@ -51,22 +64,34 @@ struct Values : LimitAnswers<ZEKINOLDimensionValues> {
 };
 
 struct Pattern : AnnotationTie<ZEKIANXDimensionPattern> {
-  HRESULT GetDimensionPattern(int* count) override try { return Give(Fields().dimension.pattern, count, E_FAIL); }
+  HRESULT GetDimensionPattern(int* count) override try {
+    ZEK_CALL;
+    return Give(Fields().dimension.pattern, count, E_FAIL);
+  }
   ZEK_BOUNDARY
 };
 
 struct Envelope : AnnotationTie<ZEKIANXEnvelopCondition> {
-  HRESULT GetEnvelopCondition(int* value) override try { return Give(Fields().dimension.envelope_condition, value); }
+  HRESULT GetEnvelopCondition(int* value) override try {
+    ZEK_CALL;
+    return Give(Fields().dimension.envelope_condition, value);
+  }
   ZEK_BOUNDARY
 };
 
 struct ControlledRadius : AnnotationTie<ZEKIANXControledRadius> {
-  HRESULT GetControledRadius(int* value) override try { return Give(Fields().dimension.controlled_radius, value); }
+  HRESULT GetControledRadius(int* value) override try {
+    ZEK_CALL;
+    return Give(Fields().dimension.controlled_radius, value);
+  }
   ZEK_BOUNDARY
 };
 
 struct Independency : AnnotationTie<ZEKIANXIndependency> {
-  HRESULT GetIndependency(ZEKBoolean* flag) override try { return Give(Fields().dimension.independency, flag); }
+  HRESULT GetIndependency(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return Give(Fields().dimension.independency, flag);
+  }
   ZEK_BOUNDARY
 };
 
@@ -76,12 +101,16 @@ HRESULT GiveRelatedAnnotations(ZEKBaseUnknown* annotation, ZEKIANXList** list) {
 }
 
 struct AssociatedBasicDimensions : AnnotationTie<ZEKIANXAssociatedBasicDim> {
-  HRESULT GetBasicDimensions(ZEKIANXList** list) override try { return GiveRelatedAnnotations(Self(), list); }
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return GiveRelatedAnnotations(Self(), list);
+  }
   ZEK_BOUNDARY
 };
 
 struct BasicDimension : AnnotationTie<ZEKIANXBasicDim> {
   HRESULT GetAssociatedANXs(ZEKIANXList** list) override try {
+    ZEK_CALL;
     ZEK_RETURN_IF_FAILED(GiveRelatedAnnotations(Self(), list));
     if (TypeCodeOf(Self()) == TypeCode::kBasicDim) {
       ListFiller filler(*list, Insert::AtEnd);

@@ -17,15 +17,28 @@ class ZEKE3VKLightFailureComponent : public ZEKObject {
 
 struct Failure : Tie<ZEKI3VKFailureComponent, ZEKE3VKLightFailureComponent> {
   ZEK_ASSERTIONS_OF(ZEKE3VKLightFailureComponent)
-  HRESULT SetCriticity(const int& criticity) override try { return Give(criticity, &Target().criticity); }
+  HRESULT SetCriticity(const int& criticity) override try {
+    ZEK_CALL;
+    return Give(criticity, &Target().criticity);
+  }
   ZEK_BOUNDARY
-  HRESULT GetCriticity(int& criticity) override try { return Give(Target().criticity, &criticity); }
+  HRESULT GetCriticity(int& criticity) override try {
+    ZEK_CALL;
+    return Give(Target().criticity, &criticity);
+  }
   ZEK_BOUNDARY
-  HRESULT SetDescription(const ZEKUnicodeString& text) override try { return Give(text, &Target().description); }
+  HRESULT SetDescription(const ZEKUnicodeString& text) override try {
+    ZEK_CALL;
+    return Give(text, &Target().description);
+  }
   ZEK_BOUNDARY
-  HRESULT GetDescription(ZEKUnicodeString& text) override try { return Give(Target().description, &text); }
+  HRESULT GetDescription(ZEKUnicodeString& text) override try {
+    ZEK_CALL;
+    return Give(Target().description, &text);
+  }
   ZEK_BOUNDARY
   bool IsSameFailure(const ZEKI3VKFailureComponent_var& /*other*/) override try {
+    ZEK_CALL;
     ZEK_REPORT("IsSameFailure is not implemented for Light Failures");
     return false;
   }
@@ -33,13 +46,25 @@ struct Failure : Tie<ZEKI3VKFailureComponent, ZEKE3VKLightFailureComponent> {
 };
 
 struct LightFailure : Tie<ZEKIANXLightFailureComponent, ZEKE3VKLightFailureComponent> {
-  HRESULT SetCode(const int& code) override try { return Give(code, &Target().criticity); }
+  HRESULT SetCode(const int& code) override try {
+    ZEK_CALL;
+    return Give(code, &Target().criticity);
+  }
   ZEK_BOUNDARY
-  HRESULT GetCode(int& code) override try { return Give(Target().criticity, &code); }
+  HRESULT GetCode(int& code) override try {
+    ZEK_CALL;
+    return Give(Target().criticity, &code);
+  }
   ZEK_BOUNDARY
-  HRESULT SetMessage(const ZEKUnicodeString& message) override try { return Give(message, &Target().description); }
+  HRESULT SetMessage(const ZEKUnicodeString& message) override try {
+    ZEK_CALL;
+    return Give(message, &Target().description);
+  }
   ZEK_BOUNDARY
-  HRESULT GetMessage(ZEKUnicodeString& message) override try { return Give(Target().description, &message); }
+  HRESULT GetMessage(ZEKUnicodeString& message) override try {
+    ZEK_CALL;
+    return Give(Target().description, &message);
+  }
   ZEK_BOUNDARY
 };
 
@@ -58,16 +83,23 @@ class ZEKE3VKFailurePublisherOnLightANX : public DataExtension<> {
 };
 
 struct Publisher : Tie<ZEKI3QRFailurePublisher, ZEKE3VKFailurePublisherOnLightANX> {
-  HRESULT AddFailureComponent(const ZEKI3VKFailureComponent_var& failure) override try { return Target().Add(failure); }
+  HRESULT AddFailureComponent(const ZEKI3VKFailureComponent_var& failure) override try {
+    ZEK_CALL;
+    return Target().Add(failure);
+  }
   ZEK_BOUNDARY
   HRESULT GetFailureComponents(ZEKListValZEKI3VKFailureComponent_var& failures) override try {
+    ZEK_CALL;
     return Give(Target().failures, &failures);
   }
   ZEK_BOUNDARY
 };
 
 struct LightPublisher : Tie<ZEKIANXLightFailurePublisher, ZEKE3VKFailurePublisherOnLightANX> {
-  HRESULT AddFailureComponent(const ZEKBaseUnknown_var& failure) override try { return Target().Add(failure); }
+  HRESULT AddFailureComponent(const ZEKBaseUnknown_var& failure) override try {
+    ZEK_CALL;
+    return Target().Add(failure);
+  }
   ZEK_BOUNDARY
 };
 

@@ -17,6 +17,7 @@ class ZEKEANXOrderGroupLight : public StatelessExtension<> {
 
 struct OrderGroup : Tie<ZEKIANXOrderGroup, ZEKEANXOrderGroupLight> {
   HRESULT GetGroupComponents(ZEKIANXList** list, int /*mode*/) override try {
+    ZEK_CALL;
     if (list == nullptr) return E_FAIL;
     const ZEKAllocationWatch watch;
     ListElements<ZEKIANXList> members;
@@ -50,9 +51,15 @@ class ZEKEANXSpecialTextANXLight : public CodeExtension {
 };
 
 struct SpecialText : Tie<ZEKIANXSpecialText, ZEKEANXSpecialTextANXLight> {
-  HRESULT GetAssociatedComponents(ZEKIANXList** list) override try { return Target().GetAssociatedComponents(list); }
+  HRESULT GetAssociatedComponents(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return Target().GetAssociatedComponents(list);
+  }
   ZEK_BOUNDARY
-  bool HasAssociatedComponents() override try { return true; }
+  bool HasAssociatedComponents() override try {
+    ZEK_CALL;
+    return true;
+  }
   ZEK_BOUNDARY_AS({})
 };
 

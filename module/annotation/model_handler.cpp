@@ -16,11 +16,18 @@ class ZEKEANXLightModelHandleKWBInstance : public DataExtension<> {
 };
 
 struct ModelHandler : Tie<ZEKIANXLightModelHandler, ZEKEANXLightModelHandleKWBInstance> {
-  HRESULT SetLightSet(IUnknown* set) override try { return Give(set, &Target().light_set); }
+  HRESULT SetLightSet(IUnknown* set) override try {
+    ZEK_CALL;
+    return Give(set, &Target().light_set);
+  }
   ZEK_BOUNDARY
-  HRESULT GetLightSet(IUnknown** set) override try { return GiveInterface(Target().light_set, set); }
+  HRESULT GetLightSet(IUnknown** set) override try {
+    ZEK_CALL;
+    return GiveInterface(Target().light_set, set);
+  }
   ZEK_BOUNDARY
   HRESULT Slot20(void* first, void* second) override try {
+    ZEK_CALL;
     return first != nullptr && second != nullptr ? E_NOTIMPL : E_FAIL;
   }
   ZEK_BOUNDARY

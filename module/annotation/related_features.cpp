@@ -29,22 +29,27 @@ class ZEKEANXLightToleranceAuxFeatIndicator : public StatelessExtension<> {
 
 struct AuxiliaryFeatures : Tie<ZEKIANXToleranceAuxFeatIndicator, ZEKEANXLightToleranceAuxFeatIndicator> {
   HRESULT GetOrientationPlaneDF(ZEKBaseUnknown_var& datum) override try {
+    ZEK_CALL;
     return Find(&LightData::GetOrientationPlaneDF, datum);
   }
   ZEK_BOUNDARY
   HRESULT GetOrientationPlaneAngleCG(ZEKBaseUnknown_var& geometry) override try {
+    ZEK_CALL;
     return Find(&LightData::GetOrientationPlaneAngleCG, geometry);
   }
   ZEK_BOUNDARY
   HRESULT GetOrientationPlaneAngleTED(ZEKBaseUnknown_var& basic_dimension) override try {
+    ZEK_CALL;
     return Find(&LightData::GetOrientationPlaneAngleTED, basic_dimension);
   }
   ZEK_BOUNDARY
   HRESULT GetIntersectionPlaneDF(ZEKBaseUnknown_var& datum) override try {
+    ZEK_CALL;
     return Find(&LightData::GetIntersectionPlaneDF, datum);
   }
   ZEK_BOUNDARY
   HRESULT GetCollectionPlaneDF(ZEKBaseUnknown_var& datum) override try {
+    ZEK_CALL;
     return Find(&LightData::GetCollectionPlaneDF, datum);
   }
   ZEK_BOUNDARY
@@ -65,10 +70,12 @@ class ZEKENOLLightComplementaryFeature : public StatelessExtension<> {
 
 struct ComplementaryFeature : Tie<ZEKINOLComplementaryFeature, ZEKENOLLightComplementaryFeature> {
   HRESULT GetPrincipalFeature(ZEKBaseUnknown_var& feature) override try {
+    ZEK_CALL;
     return AskKernel(Target(), &LightData::GetPrincipalFeature, feature);
   }
   ZEK_BOUNDARY
   bool HasPrincipalFeature() override try {
+    ZEK_CALL;
     ZEKBaseUnknown_var feature;
     return SUCCEEDED(GetPrincipalFeature(feature)) && feature;
   }
@@ -83,10 +90,12 @@ class ZEKENOLLightPrincipalFeature : public StatelessExtension<> {
 
 struct PrincipalFeature : Tie<ZEKINOLPrincipalFeature, ZEKENOLLightPrincipalFeature> {
   HRESULT GetComplementaryFeatures(ZEKListValZEKBaseUnknown_var& features) override try {
+    ZEK_CALL;
     return AskKernel(Target(), &LightData::GetComplementaryFeatures, features);
   }
   ZEK_BOUNDARY
   bool HasComplementaryFeatures() override try {
+    ZEK_CALL;
     ZEKListValZEKBaseUnknown_var features;
     return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty();
   }
@@ -101,6 +110,7 @@ class ZEKENOLLightISOSizesModifiers : public StatelessExtension<> {
 template <class Interface>
 struct SizeModifierAnswers : Tie<Interface, ZEKENOLLightISOSizesModifiers> {
   HRESULT GetModifiers(int group, ZEKListValZEKBaseUnknown_var& modifiers) override try {
+    ZEK_CALL;
     return AskKernel(this->Target(), &LightData::GetISOSizesModifiers, group, modifiers);
   }
   ZEK_BOUNDARY
@@ -108,11 +118,13 @@ struct SizeModifierAnswers : Tie<Interface, ZEKENOLLightISOSizesModifiers> {
 
 struct SizeModifiers : SizeModifierAnswers<ZEKIANXISOSizesModifiers> {
   HRESULT GetAllModifiers(ZEKListValZEKBaseUnknown_var& modifiers) override try {
+    ZEK_CALL;
     ZEK_RETURN_IF_FAILED(GetModifiers(0, modifiers));
     return GetModifiers(1, modifiers);
   }
   ZEK_BOUNDARY
   HRESULT GetAllModifiersAt24(ZEKListValZEKBaseUnknown_var& modifiers) override try {
+    ZEK_CALL;
     return GetAllModifiers(modifiers);
   }
   ZEK_BOUNDARY

@@ -159,15 +159,25 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
 };
 
 struct Validity : Tie<ZEKIANXSemanticValidity, ZEKEANXSemanticValidityLight> {
-  HRESULT GetType(const IID** type) override try { return Target().GiveClass(&Classification::type, type); }
+  HRESULT GetType(const IID** type) override try {
+    ZEK_CALL;
+    return Target().GiveClass(&Classification::type, type);
+  }
   ZEK_BOUNDARY
-  HRESULT GetSuperType(const IID** family) override try { return Target().GiveClass(&Classification::family, family); }
+  HRESULT GetSuperType(const IID** family) override try {
+    ZEK_CALL;
+    return Target().GiveClass(&Classification::family, family);
+  }
   ZEK_BOUNDARY
   HRESULT GetValidInterfaces(int* count, const IID*** interfaces) override try {
+    ZEK_CALL;
     return Target().GetValidInterfaces(count, interfaces);
   }
   ZEK_BOUNDARY
-  HRESULT GetStatus(int* status) override try { return Target().GetStatus(status); }
+  HRESULT GetStatus(int* status) override try {
+    ZEK_CALL;
+    return Target().GetStatus(status);
+  }
   ZEK_BOUNDARY
 };
 

@@ -15,13 +15,17 @@ ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
 
 template <class Interface>
 struct TextAnswers : AnnotationTie<Interface> {
-  HRESULT GetText(wchar_t** text) override try { return GiveText(this->Fields().text, text); }
+  HRESULT GetText(wchar_t** text) override try {
+    ZEK_CALL;
+    return GiveText(this->Fields().text, text);
+  }
   ZEK_BOUNDARY
 };
 
 template <class Interface>
 struct NoteAnswers : TextAnswers<Interface> {
   HRESULT GetURL(wchar_t** url) override try {
+    ZEK_CALL;
     const AttributeString attributes(this->Self());
     const std::u16string_view own = OwnURLOf(attributes.TypeCode(), attributes);
     return own.empty() ? E_FAIL : GiveText(own, url);
@@ -32,6 +36,7 @@ struct NoteAnswers : TextAnswers<Interface> {
 template <class Interface>
 struct NoaAnswers : NoteAnswers<Interface> {
   HRESULT GetTrailingText(wchar_t** text) override try {
+    ZEK_CALL;
     const AttributeString attributes(this->Self());
     return attributes ? GiveText(TrailingTextOf(attributes).value_or(u""), text) : E_FAIL;
   }
@@ -39,14 +44,21 @@ struct NoaAnswers : NoteAnswers<Interface> {
 };
 
 struct Noa : NoaAnswers<ZEKIANXNoa> {
-  HRESULT AddURL(const wchar_t* url) override try { return AddURLTo(Self(), url); }
+  HRESULT AddURL(const wchar_t* url) override try {
+    ZEK_CALL;
+    return AddURLTo(Self(), url);
+  }
   ZEK_BOUNDARY
 };
 
 struct ApplicationNoa : NoaAnswers<ZEKINOLNoa> {
-  HRESULT GetURLCount(int* count) override try { return GetURLCountOf(Self(), count); }
+  HRESULT GetURLCount(int* count) override try {
+    ZEK_CALL;
+    return GetURLCountOf(Self(), count);
+  }
   ZEK_BOUNDARY
   HRESULT GetURLAt(int index, wchar_t** url) override try {
+    ZEK_CALL;
     return index < std::numeric_limits<int>::max() ? GetURLOf(Self(), index + 1, url) : E_FAIL;
   }
   ZEK_BOUNDARY
@@ -54,18 +66,24 @@ struct ApplicationNoa : NoaAnswers<ZEKINOLNoa> {
 
 struct Roughness : AnnotationTie<ZEKIANXRoughness> {
   HRESULT GetFirstInteger(int* value) override try {
+    ZEK_CALL;
     const std::optional<int> first = FirstRoughnessInteger(AttributeString(Self()).body);
     return first ? Give(*first, value, E_FAIL) : E_FAIL;
   }
   ZEK_BOUNDARY
-  HRESULT Slot18() override try { return E_FAIL; }
+  HRESULT Slot18() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
   HRESULT GetSecondInteger(int* value) override try {
+    ZEK_CALL;
     const AttributeString attributes(Self());
     return attributes ? Give(SecondRoughnessInteger(attributes.body), value, E_FAIL) : E_FAIL;
   }
   ZEK_BOUNDARY
   HRESULT GetText(int index, wchar_t** text) override try {
+    ZEK_CALL;
     if (text == nullptr) return E_FAIL;
     const AttributeString attributes(Self());
     const std::optional<std::u16string_view> piece = RoughnessText(attributes.body, index);
@@ -76,6 +94,7 @@ struct Roughness : AnnotationTie<ZEKIANXRoughness> {
 
 struct AssociatedText : AnnotationTie<ZEKIANXAssociatedTextVisu> {
   HRESULT GetAssociatedText(ZEKIANXText** text) override try {
+    ZEK_CALL;
     if (text == nullptr) return E_INVALIDARG;
     ZEKIANXText_var found;
     ZEK_RETURN_IF_FAILED(
@@ -87,9 +106,13 @@ struct AssociatedText : AnnotationTie<ZEKIANXAssociatedTextVisu> {
 
 /// Its successes are all S_FALSE.
 struct Consumable : AnnotationTie<ZEKINOLConsumable> {
-  HRESULT Slot16() override try { return S_FALSE; }
+  HRESULT Slot16() override try {
+    ZEK_CALL;
+    return S_FALSE;
+  }
   ZEK_BOUNDARY
   HRESULT GetConsumable(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     if (flag == nullptr) return E_INVALIDARG;
     if (const auto data = Data()) {
       int stored = -1;

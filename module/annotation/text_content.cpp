@@ -18,6 +18,7 @@ class ZEKEANXLightTextContent : public DataExtension<> {
 
 struct TextContent : Tie<ZEKIANXTextContent, ZEKEANXLightTextContent> {
   HRESULT GetTextContent(ZEKUnicodeString& text) override try {
+    ZEK_CALL;
     const std::optional<ZEKUnicodeString>& kept = Target().text;
     return kept ? Give(*kept, &text) : E_FAIL;
   }
@@ -25,7 +26,10 @@ struct TextContent : Tie<ZEKIANXTextContent, ZEKEANXLightTextContent> {
 };
 
 struct TextContentSetter : Tie<ZEKIANXSetTextContent, ZEKEANXLightTextContent> {
-  HRESULT SetTextContent(const ZEKUnicodeString& text) override try { return Give(text, &Target().text); }
+  HRESULT SetTextContent(const ZEKUnicodeString& text) override try {
+    ZEK_CALL;
+    return Give(text, &Target().text);
+  }
   ZEK_BOUNDARY
 };
 

@@ -23,13 +23,18 @@ HRESULT GiveIfKnown(int value, int highest, int* output) {
 template <class Interface>
 struct ZoneAnswers : AnnotationTie<Interface> {
   HRESULT SetValue(double value) override try {
+    ZEK_CALL;
     if (const auto data = this->Data()) data->SetValue(value);
     return S_OK;
   }
   ZEK_BOUNDARY
-  HRESULT GetZoneInteger(int* value) override try { return Give(this->Fields().tolerance.zone_integer, value, E_FAIL); }
+  HRESULT GetZoneInteger(int* value) override try {
+    ZEK_CALL;
+    return Give(this->Fields().tolerance.zone_integer, value, E_FAIL);
+  }
   ZEK_BOUNDARY
   HRESULT GetAnyCrossSection(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return Give(this->Fields().tolerance.any_cross_section, flag);
   }
   ZEK_BOUNDARY
@@ -43,26 +48,42 @@ struct ZoneAnswers : AnnotationTie<Interface> {
 };
 
 struct Zone : ZoneAnswers<ZEKIANXToleranceZone> {
-  HRESULT GetValue(double* value, int /*mode*/) override try { return GiveValue(value); }
+  HRESULT GetValue(double* value, int /*mode*/) override try {
+    ZEK_CALL;
+    return GiveValue(value);
+  }
   ZEK_BOUNDARY
 };
 
 struct ApplicationZone : ZoneAnswers<ZEKINOLToleranceZone> {
-  HRESULT GetValue(double* value) override try { return GiveValue(value); }
+  HRESULT GetValue(double* value) override try {
+    ZEK_CALL;
+    return GiveValue(value);
+  }
   ZEK_BOUNDARY
 };
 
 struct Composite : AnnotationTie<ZEKIANXCompositeTolerance> {
-  HRESULT GetValue(double* value) override try { return Give(Fields().tolerance.composite_value, value); }
+  HRESULT GetValue(double* value) override try {
+    ZEK_CALL;
+    return Give(Fields().tolerance.composite_value, value);
+  }
   ZEK_BOUNDARY
-  HRESULT GetIntegerValue(int* value) override try { return Give(Fields().tolerance.composite_integer, value); }
+  HRESULT GetIntegerValue(int* value) override try {
+    ZEK_CALL;
+    return Give(Fields().tolerance.composite_integer, value);
+  }
   ZEK_BOUNDARY
 };
 
 struct ProjectedZone : AnnotationTie<ZEKIANXProjectedToleranceZone> {
-  HRESULT GetValue(double* value) override try { return Give(Fields().tolerance.projected_value, value); }
+  HRESULT GetValue(double* value) override try {
+    ZEK_CALL;
+    return Give(Fields().tolerance.projected_value, value);
+  }
   ZEK_BOUNDARY
   HRESULT GetPoints(double first[3], double second[3]) override try {
+    ZEK_CALL;
     if (first == nullptr || second == nullptr) return E_INVALIDARG;
     std::copy_n(Fields().tolerance.projected_first.begin(), 3, first);
     std::copy_n(Fields().tolerance.projected_second.begin(), 3, second);
@@ -72,15 +93,20 @@ struct ProjectedZone : AnnotationTie<ZEKIANXProjectedToleranceZone> {
 };
 
 struct ShiftedProfile : AnnotationTie<ZEKIANXShiftedProfileTolerance> {
-  HRESULT GetValue(double* value, int /*mode*/) override try { return Give(Fields().tolerance.shifted_value, value); }
+  HRESULT GetValue(double* value, int /*mode*/) override try {
+    ZEK_CALL;
+    return Give(Fields().tolerance.shifted_value, value);
+  }
   ZEK_BOUNDARY
   HRESULT GetPoint(double** point) override try {
+    ZEK_CALL;
     if (point == nullptr) return E_INVALIDARG;
     *point = NewArrayOf(Fields().tolerance.shifted_point);
     return S_OK;
   }
   ZEK_BOUNDARY
   HRESULT GetPoints(double** first, double** second) override try {
+    ZEK_CALL;
     if (first == nullptr || second == nullptr) return E_INVALIDARG;
     *first = NewArrayOf(Fields().tolerance.shifted_first);
     *second = NewArrayOf(Fields().tolerance.shifted_second);
@@ -91,6 +117,7 @@ struct ShiftedProfile : AnnotationTie<ZEKIANXShiftedProfileTolerance> {
 
 struct UnitBasis : AnnotationTie<ZEKIANXToleranceUnitBasisValue> {
   HRESULT GetUnitBasisValues(double* first, double* second) override try {
+    ZEK_CALL;
     const ToleranceFields& tolerance = Fields().tolerance;
     return GiveBoth(tolerance.first_unit_basis, tolerance.second_unit_basis, first, second, E_FAIL);
   }
@@ -99,6 +126,7 @@ struct UnitBasis : AnnotationTie<ZEKIANXToleranceUnitBasisValue> {
 
 struct MaterialCondition : AnnotationTie<ZEKIANXMaterialCondition> {
   HRESULT GetMaterialCondition(int* value, int /*mode*/) override try {
+    ZEK_CALL;
     return Give(Fields().tolerance.material_condition, value);
   }
   ZEK_BOUNDARY
@@ -106,6 +134,7 @@ struct MaterialCondition : AnnotationTie<ZEKIANXMaterialCondition> {
 
 struct FreeState : AnnotationTie<ZEKIANXFreeState> {
   HRESULT GetFreeState(int* value) override try {
+    ZEK_CALL;
     if (value == nullptr) return E_FAIL;
     if (!Answers<ZEKIANXDimension>(Self())) return Give(Fields().tolerance.free_state, value);
     // The string of a dimension has no place for it.
@@ -120,18 +149,23 @@ struct FreeState : AnnotationTie<ZEKIANXFreeState> {
 
 struct Statistical : AnnotationTie<ZEKIANXStatisticalTolerancing> {
   HRESULT GetStatisticalTolerancing(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return Give(Fields().statistical_tolerancing, flag);
   }
   ZEK_BOUNDARY
 };
 
 struct Reciprocity : AnnotationTie<ZEKIANXReciprocity> {
-  HRESULT GetReciprocity(ZEKBoolean* flag) override try { return Give(Fields().tolerance.reciprocity, flag); }
+  HRESULT GetReciprocity(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return Give(Fields().tolerance.reciprocity, flag);
+  }
   ZEK_BOUNDARY
 };
 
 struct ThreadSpecification : AnnotationTie<ZEKIANXThreadGeometrySpecification> {
   HRESULT GetThreadGeometrySpecification(int* value) override try {
+    ZEK_CALL;
     return GiveIfKnown(Fields().thread_specification, 3, value);
   }
   ZEK_BOUNDARY
@@ -139,6 +173,7 @@ struct ThreadSpecification : AnnotationTie<ZEKIANXThreadGeometrySpecification> {
 
 struct IndividualControl : AnnotationTie<ZEKIANXIndividualElementControl> {
   HRESULT GetIndividualElementControl(int* value) override try {
+    ZEK_CALL;
     return GiveIfKnown(Fields().tolerance.individual_element_control, 2, value);
   }
   ZEK_BOUNDARY

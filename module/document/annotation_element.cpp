@@ -92,6 +92,7 @@ HRESULT ZEKANXLightUtil::CreateANXAnnotNewNode(
     ZEKBoolean zoomable, int free_state, int consumable, const Texts& failure_messages,
     const Texts& failure_criticities, int unequally_disposed, const Text& complementary_features,
     const Texts& auxiliary_features, const Texts& restricted_area, const Text& surface_normal_rep) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kLeastCount);
   if (blanking != 0) ZEK_REQUIRE_POINTER(background_color);

@@ -44,6 +44,7 @@ HRESULT ZEKANXLightUtil::CreateANXCaptureNewNode(
     const Filterings& components_by_relation_id, const Filterings& components_by_xml_id, const Text& view_mode,
     const Text& thumbnail, ZEKBoolean favourite_context, ZEKBoolean uncut_support, const Hyperlinks& hyperlinks,
     const Text& hidden_text, ZEKIDOMNode_var& /*node*/) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= CaptureValue::kCount);
   ZEK_REQUIRE(camera.IsEmpty() || camera.Size() >= CameraValue::kCount);

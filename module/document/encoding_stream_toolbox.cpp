@@ -21,6 +21,7 @@ constexpr std::size_t kLongestBuffer = std::numeric_limits<int>::max();
 
 HRESULT ZEKANXEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const ZEKUnicodeString& text, char** buffer,
                                                                      std::uint64_t* length) try {
+  ZEK_CALL;
   ZEK_REQUIRE(!text.IsEmpty());
   ZEK_REQUIRE_POINTER(buffer);
   ZEK_REQUIRE_POINTER(length);
@@ -34,6 +35,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXEncodingStreamToolbox::CompressStringStreamToStringBuffer(const ZEKUnicodeString& text,
                                                                         unsigned int level, char** buffer, int* length,
                                                                         int* compressed_length) try {
+  ZEK_CALL;
   ZEK_REQUIRE(!text.IsEmpty());
   ZEK_REQUIRE(level <= kZEKBestCompression);
   ZEK_REQUIRE_POINTER(buffer);
@@ -58,6 +60,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXEncodingStreamToolbox::WriteStringStreamToFileStream(const ZEKUnicodeString& text,
                                                                    const ZEKUnicodeString& path) try {
+  ZEK_CALL;
   ZEK_REQUIRE(!text.IsEmpty());
   ZEK_REQUIRE(!path.IsEmpty());
   ZEK_REQUIRE_SUCCESS(ZEKWriteFile(path, "wt", text.ToUtf8()));
@@ -68,6 +71,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const char* buffer, int length,
                                                                            int compressed_length, int version,
                                                                            ZEKStreamer* streamer) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(buffer);
   ZEK_REQUIRE(length > 0);
   ZEK_REQUIRE(compressed_length > 0);

@@ -6,6 +6,7 @@ HRESULT ZEKANXLightUtil::CreateANXCGNewNode(const ZEKIDOMNode_var& parent, const
                                             const Text& reference_plane, const Text& basic_dimensions, const Text& rep,
                                             const Hyperlinks& hyperlinks, const Text& hidden_text,
                                             ZEKIDOMNode_var& /*node*/) try {
+  ZEK_CALL;
   using Value = GeometryValue;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kCount);
@@ -29,6 +30,7 @@ HRESULT ZEKANXLightUtil::CreateANXRefFrameNewNode(const ZEKIDOMNode_var& parent,
                                                   const Text& datums, const Text& ttrs, const Text& axis_system,
                                                   const Text& basic_dimensions, const Hyperlinks& hyperlinks,
                                                   const Text& hidden_text, ZEKIDOMNode_var& /*node*/) try {
+  ZEK_CALL;
   using Value = ReferenceFrameValue;
   constexpr const char16_t* kReferenceFrameType = u"32";
   if (!parent) return E_FAIL;
@@ -50,6 +52,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateANXAttributeNewNode(const ZEKIDOMNode_var& parent, const Texts& values,
                                                    ZEKIDOMNode_var& /*node*/) try {
+  ZEK_CALL;
   using Value = AttributeValue;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= Value::kLeastCount);

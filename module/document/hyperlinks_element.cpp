@@ -37,6 +37,7 @@ void LightElement::HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks
 
 HRESULT ZEKANXLightUtil::CreateNodeHyperlinksNode(const ZEKIDOMNode_var& parent, const Hyperlinks& hyperlinks,
                                                   const Text& hidden_text) try {
+  ZEK_CALL;
   return LightElement::Append(document_, parent, "Hyperlinks", E_UNEXPECTED, nullptr,
                               [&](const LightElement& element) -> HRESULT {
                                 WriteHyperlinks(element, hyperlinks, hidden_text);

@@ -45,11 +45,13 @@ ZEKANXLightUtil::ZEKANXLightUtil() { CreateZEKIXMLDOMDocumentBuilder(builder_); 
 ZEKANXLightUtil::~ZEKANXLightUtil() = default;
 
 unsigned char ZEKANXLightUtil::CheckLightUtilTraces() try {
+  ZEK_CALL;
   return ZEKIsEnvSet("ZEK_NOL_ASSY_COMP_LINKS_TRACES") ? 1 : 0;
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) try {
+  ZEK_CALL;
   if (root_name.IsEmpty()) return E_FAIL;
   ZEKIDOMDocument_var document;
   ZEKIDOMElement_var root;
@@ -68,20 +70,26 @@ HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const 
 ZEK_BOUNDARY
 
 void ZEKANXLightUtil::Clear() try {
+  ZEK_CALL;
   root_.Reset();
   document_.Reset();
 }
 ZEK_BOUNDARY_AS()
 
 HRESULT ZEKANXLightUtil::GetDocument(ZEKIDOMDocument_var& document) const try {
+  ZEK_CALL;
   return document_ ? Give(document_, &document) : E_FAIL;
 }
 ZEK_BOUNDARY
 
-HRESULT ZEKANXLightUtil::GetRootNode(ZEKIDOMNode_var& root) const try { return root_ ? Give(root_, &root) : E_FAIL; }
+HRESULT ZEKANXLightUtil::GetRootNode(ZEKIDOMNode_var& root) const try {
+  ZEK_CALL;
+  return root_ ? Give(root_, &root) : E_FAIL;
+}
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateNode(const ZEKIDOMNode_var& parent, const Text& name, ZEKIDOMNode_var& node) try {
+  ZEK_CALL;
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMElement_var element;
   if (const HRESULT created = Abend(document_->createElement(name, element)); FAILED(created)) {
@@ -95,6 +103,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const Text& name, const Text& attribute,
                                             const Text& value, ZEKIDOMNode_var& node) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   const ZEKAllocationWatch watch;
   ZEKIDOMNode_var element;
@@ -108,18 +117,21 @@ HRESULT ZEKANXLightUtil::CreateNodeWithAttr(const ZEKIDOMNode_var& parent, const
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::AddNodeAttr(const ZEKIDOMNode_var& node, const Text& name, const Text& value) try {
+  ZEK_CALL;
   const ZEKIDOMElement_var element(node);
   return element ? Abend(SetAttribute(element, name, value)) : E_FAIL;
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(element);
   return element->setAttribute(name, value);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Text& text) try {
+  ZEK_CALL;
   if (!parent || !document_) return E_FAIL;
   ZEKIDOMText_var node;
   const HRESULT created = Abend(document_->createTextNode(text, node));
@@ -130,12 +142,14 @@ HRESULT ZEKANXLightUtil::CreateTextNode(const ZEKIDOMNode_var& parent, const Tex
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::GenerateStream(Text* stream, bool indented) const try {
+  ZEK_CALL;
   if (stream == nullptr || !document_) return E_FAIL;
   return SUCCEEDED(builder_->write(document_, *stream, indented ? Layout::Indented : Layout::Compact)) ? S_OK : E_FAIL;
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::GenerateFile(const Text& path) const try {
+  ZEK_CALL;
   Text stream;
   ZEK_RETURN_IF_FAILED(GenerateStream(&stream));
   return ZEKWriteFile(path, "w+", stream.ToUtf8());
@@ -143,16 +157,19 @@ HRESULT ZEKANXLightUtil::GenerateFile(const Text& path) const try {
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::LoadStream(const Text& stream) try {
+  ZEK_CALL;
   return SUCCEEDED(builder_->parseText(stream, document_)) ? SetAppropriateRoot() : E_FAIL;
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::LoadFile(const Text& path) try {
+  ZEK_CALL;
   return document_ && SUCCEEDED(builder_->parse(path, document_)) ? SetAppropriateRoot() : E_FAIL;
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::SetAppropriateRoot() try {
+  ZEK_CALL;
   ZEKIDOMNode_var first;
   ZEK_RETURN_IF_FAILED(document_->getDocumentElement(root_));
   ZEK_RETURN_IF_FAILED(document_->getFirstChild(first));
@@ -162,6 +179,7 @@ HRESULT ZEKANXLightUtil::SetAppropriateRoot() try {
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::GetUniqueNodeByName(const Text& name, ZEKIDOMNode_var& node) const try {
+  ZEK_CALL;
   ZEKIDOMNodeList_var found;
   unsigned int count = 0;
   if (!document_ || FAILED(document_->getElementsByTagName(name, found)) || FAILED(found->getLength(count))) {
@@ -174,6 +192,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::ExtractAttributes(const ZEKIDOMNode_var& node, const Texts& /*names*/,
                                            _SEQUENCE_CORBAAny& values) const try {
+  ZEK_CALL;
   if (!node) return E_FAIL;
   for (const ZEKXmlElement entry : ZEKXmlElement(node).Children("A")) {
     const std::optional<std::string_view> text = entry.FindAttribute("V");

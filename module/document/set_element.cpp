@@ -55,6 +55,7 @@ HRESULT ZEKANXLightUtil::CreateANXSetNewNode(const ZEKIDOMNode_var& parent, cons
                                              ZEKIDOMNode_var& node,
                                              const ZEKListValZEKBaseUnknown_var& reference_standards,
                                              const Text& shifted_zone_thumbnail, ZEKBoolean uncut_support) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() == SetValue::kCount);
   return LightElement::Append(
@@ -86,6 +87,7 @@ HRESULT ZEKANXLightUtil::CreateANXStandardNormsNode(
     const ZEKListValZEKBaseUnknown_var& angular_symbols, const Text& form_association, ZEKBoolean filters_all,
     const Text& all_filtering, ZEKBoolean filters_form, const Text& form_filtering, ZEKBoolean filters_orientation,
     const Text& orientation_filtering, ZEKBoolean filters_location, const Text& location_filtering) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(parent);
   return LightElement::Append(
       document_, parent, "StandardNorms", E_UNEXPECTED, nullptr, [&](const LightElement& norms) -> HRESULT {
@@ -109,6 +111,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::CreateANXFakeNewNode(const ZEKIDOMNode_var& parent, const Texts& values, const Text& thumbnail,
                                               ZEKIDOMNode_var& node) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= ShowHideValue::kCount);
   return LightElement::Append(document_, parent, "ANXFake", E_FAIL, &node, [&](const LightElement& entry) -> HRESULT {

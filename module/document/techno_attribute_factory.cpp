@@ -86,7 +86,10 @@ class ZEKTANodeFactoryImpl::Descent {
     if (entered_) path_.pop_back();
   }
 
-  explicit operator bool() const try { return entered_; }
+  explicit operator bool() const try {
+    ZEK_CALL;
+    return entered_;
+  }
   ZEK_BOUNDARY_AS({})
 
  private:
@@ -106,12 +109,14 @@ ZEKTANodeFactoryImpl::ZEKTANodeFactoryImpl(ZEKITechnoAttributeProvider* provider
 }
 
 HRESULT ZEKTANodeFactoryImpl::ComputeStructure() try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(root_);
   return WalkProviderUnder(root_);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKTANodeFactoryImpl::ComputeStructureForDebug(ZEKTTRSAttributeCategory category) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(root_);
   ZEK_REQUIRE_POINTER(provider_);
   return WalkProviderUnder(Ref<ZEKTANode>::Adopt(AppendNewElement(category, root_)));
@@ -119,6 +124,7 @@ HRESULT ZEKTANodeFactoryImpl::ComputeStructureForDebug(ZEKTTRSAttributeCategory 
 ZEK_BOUNDARY
 
 HRESULT ZEKTANodeFactoryImpl::WalkProviderUnder(ZEKTANode* parent) try {
+  ZEK_CALL;
   last_element_id_ = 0;
   cut_short_ = false;
   if (!provider_) return S_FALSE;
@@ -127,15 +133,20 @@ HRESULT ZEKTANodeFactoryImpl::WalkProviderUnder(ZEKTANode* parent) try {
 }
 ZEK_BOUNDARY
 
-ZEKBoolean ZEKTANodeFactoryImpl::CheckContent() try { return ZEK_CHECK_POINTER(root_) ? root_->CheckContent() : 0; }
+ZEKBoolean ZEKTANodeFactoryImpl::CheckContent() try {
+  ZEK_CALL;
+  return ZEK_CHECK_POINTER(root_) ? root_->CheckContent() : 0;
+}
 ZEK_BOUNDARY_AS({})
 
 int ZEKTANodeFactoryImpl::GetFirstLevelNodeNumber() const try {
+  ZEK_CALL;
   return ZEK_CHECK_POINTER(root_) ? root_->GetFirstLevelNodeNumber() : 0;
 }
 ZEK_BOUNDARY_AS({})
 
 void ZEKTANodeFactoryImpl::NoteRefusal(const ZEKTANodeImpl& node, ZEKTANode* parent) try {
+  ZEK_CALL;
   // A father of ours refuses a child only when the child would lie too deep.
   if (!node.HasFather() && ZEKSysDynamicCast<ZEKTANodeImpl>(parent) != nullptr) cut_short_ = true;
 }
@@ -143,50 +154,57 @@ ZEK_BOUNDARY_AS()
 
 Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::NewNode(const ZEKUnicodeString& name, ZEKTANode* parent, ZEKTANode* sibling,
                                                  ZEKTANodeImpl::TANodeType type) try {
+  ZEK_CALL;
   Ref<ZEKTANodeImpl> node =
       Make<ZEKTANodeImpl>(name, parent, sibling, name.IsEmpty() ? ZEKTANodeImpl::Transparent : type);
   NoteRefusal(*node, parent);
-  return node;
+  return ZEK_ANSWER(std::move(node));
 }
 ZEK_BOUNDARY_AS({})
 
 template <class Link>
 Ref<Link> ZEKTANodeFactoryImpl::NewLink(const ZEKUnicodeString& name, ZEKTANode* parent) try {
+  ZEK_CALL;
   Ref<Link> link = Make<Link>(parent);
   NoteRefusal(*link, parent);
   link->AddTextNode(name);
-  return link;
+  return ZEK_ANSWER(std::move(link));
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKUnicodeString& name, ZEKTANode* parent) try {
-  return InsertNewElement(name, parent, nullptr);
+  ZEK_CALL;
+  return ZEK_ANSWER(Ref<ZEKTANode>::Adopt(InsertNewElement(name, parent, nullptr))).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(ZEKTTRSAttributeCategory category, ZEKTANode* parent) try {
+  ZEK_CALL;
   Ref<ZEKTANodeImpl> level = NewNode(ZEKTANodeImpl::kCategoryLevel, parent, nullptr, ZEKTANodeImpl::Structural);
   // A node that could not be made leaves nothing to fill: memory ran out, and the tree's watch has seen it.
   if (!level) return nullptr;
   level->SetAttribute(ZEKTANodeImpl::kCategory, NumberText(category));
-  return level.Detach();
+  return ZEK_ANSWER(std::move(level)).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendNewElement(const ZEKITechnoAttributeProvider_var& provider, ZEKTAFilter* filter,
                                                   ZEKTANode* parent) try {
-  return InsertNewElement(provider, filter, parent, nullptr);
+  ZEK_CALL;
+  return ZEK_ANSWER(Ref<ZEKTANode>::Adopt(InsertNewElement(provider, filter, parent, nullptr))).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKUnicodeString& name, ZEKTANode* parent,
                                                   ZEKTANode* sibling) try {
-  return NewNode(name, parent, sibling).Detach();
+  ZEK_CALL;
+  return ZEK_ANSWER(NewNode(name, parent, sibling)).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKITechnoAttributeProvider_var& provider, ZEKTAFilter* filter,
                                                   ZEKTANode* parent, ZEKTANode* sibling) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_HANDLE(provider)) return nullptr;
   const Descent descent(*this, provider);
   if (!descent) return nullptr;
@@ -202,37 +220,39 @@ ZEKTANode* ZEKTANodeFactoryImpl::InsertNewElement(const ZEKITechnoAttributeProvi
   }
   if (node) provider->FillNode(this, node);
   provider->ComputeChildren(filter, this, node ? node.Get() : parent);
-  return node.Detach();
+  return ZEK_ANSWER(std::move(node)).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeProvider& provider, ZEKTANode* parent,
                                                             ZEKTANode* sibling) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(parent)) return nullptr;
   Ref<ZEKTANodeImpl> header = NewNode(u"ANXAttribute", parent, sibling);
-  if (!header) return nullptr;
+  if (!header) return ZEK_ANSWER(std::move(nullptr));
   SetClassification(provider, *header);
 
   const Ref<ZEKTANodeImpl> identification = NewNode(u"ANXId", header);
-  if (!identification) return header;
+  if (!identification) return ZEK_ANSWER(std::move(header));
   identification->SetAttribute(u"Name", NameOf(provider));
   ZEKUnicodeString uuid;
-  if (FAILED(ReadUUID(provider, uuid))) return header;
+  if (FAILED(ReadUUID(provider, uuid))) return ZEK_ANSWER(std::move(header));
   identification->SetAttribute(u"Uuid", uuid);
   written_uuids_.insert(std::move(uuid));
 
   const Ref<ZEKTANodeImpl> location = NewNode(u"ANXLoc", header);
-  if (!location) return header;
+  if (!location) return ZEK_ANSWER(std::move(header));
   location->SetAttribute(u"Type", NumberText<int>(TypeCode::kAttribute));
   location->SetAttribute(u"Id", NumberText(NextElementId(provider)));
   location->SetAttribute(u"Status", u"1");
 
   if (const ZEKIParmPublisher_var publisher{&provider}) header->SetParmPublisher(publisher);
-  return header;
+  return ZEK_ANSWER(std::move(header));
 }
 ZEK_BOUNDARY_AS({})
 
 int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) try {
+  ZEK_CALL;
   // A light attribute keeps the id that its document gave it; categories group attributes out of walk order.
   int held = 0;
   constexpr int kHighest = std::numeric_limits<int>::max();
@@ -246,6 +266,7 @@ int ZEKTANodeFactoryImpl::NextElementId(ZEKITechnoAttributeProvider& provider) t
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKTANodeFactoryImpl::ReadUUID(ZEKITechnoAttributeProvider& provider, ZEKUnicodeString& uuid) const try {
+  ZEK_CALL;
   ZEKBaseUnknown_var object;
   provider.GetAttributeObject(object);
   if (object) {
@@ -262,6 +283,7 @@ ZEK_BOUNDARY
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
                                                  const ZEKListValZEKBaseUnknown_var& objects, ZEKTANode* parent) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(parent) || !ZEK_CHECK_POINTER(geometric_paths_)) return nullptr;
   ZEKListValZEKUnicodeString paths;
   ZEKITTRSList_var ttrs_list;
@@ -281,13 +303,14 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendGeomLinks(const ZEKUnicodeString& name,
   if (!link) return nullptr;
   link->AppendGeomLinks(paths);
   link->AppendGeomLinks(ttrs_list);
-  return link.Detach();
+  return ZEK_ANSWER(std::move(link)).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& name,
                                                      const ZEKListValZEKBaseUnknown_var& objects,
                                                      ZEKTANode* parent) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
   ZEKListValZEKUnicodeString uuids;
   for (const ZEKBaseUnknown_var& object : objects) {
@@ -296,21 +319,23 @@ ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& nam
     id_services_->GetUUID(object, uuid);
     uuids.Append(std::move(uuid));
   }
-  return AppendInternalLinks(name, uuids, parent);
+  return ZEK_ANSWER(Ref<ZEKTANode>::Adopt(AppendInternalLinks(name, uuids, parent))).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 ZEKTANode* ZEKTANodeFactoryImpl::AppendInternalLinks(const ZEKUnicodeString& name,
                                                      const ZEKListValZEKUnicodeString& uuids, ZEKTANode* parent) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(id_services_)) return nullptr;
   Ref<ZEKTAInternalLinksNodeImpl> link = NewLink<ZEKTAInternalLinksNodeImpl>(name, parent);
   if (!link) return nullptr;
   link->AppendInternalLink(uuids);
-  return link.Detach();
+  return ZEK_ANSWER(std::move(link)).Detach();
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKTANode* parent) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(parameter);
   const ZEKTANodeImpl* const father = ZEKSysDynamicCast<ZEKTANodeImpl>(parent);
   ZEK_REQUIRE_POINTER(father);
@@ -331,6 +356,7 @@ HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKICkeParm_var& parameter, ZEKT
 ZEK_BOUNDARY
 
 HRESULT ZEKTANodeFactoryImpl::AddListMembers(const ZEKICkeParm_var& parameter, ZEKTANode* parent) try {
+  ZEK_CALL;
   const ZEKIList_var list{parameter};
   ZEK_REQUIRE_HANDLE(list);
   const Descent descent(*this, list);
@@ -343,6 +369,7 @@ ZEK_BOUNDARY
 HRESULT ZEKTANodeFactoryImpl::AddParmNode(const ZEKUnicodeString& name, const ZEKUnicodeString& magnitude,
                                           const ZEKUnicodeString& value, const ZEKBoolean& hidden,
                                           ZEKTANode* parent) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(parent);
   const Ref<ZEKTANodeImpl> node = NewNode(u"Param", parent);
   if (!node) return E_OUTOFMEMORY;

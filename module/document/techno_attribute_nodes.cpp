@@ -47,6 +47,7 @@ ZEKTANodeImpl::ZEKTANodeImpl(const ZEKUnicodeString& name, ZEKTANode* father, ZE
 }
 
 bool ZEKTANodeImpl::CheckDepth(std::size_t depth) try {
+  ZEK_CALL;
   if (depth <= kMaxDepth) return true;
   ZEK_REPORT("attributes nested too deeply");
   return false;
@@ -58,6 +59,7 @@ ZEKTANodeImpl::~ZEKTANodeImpl() {
 }
 
 HRESULT ZEKTANodeImpl::SetAttribute(const ZEKUnicodeString& name, const ZEKUnicodeString& value) try {
+  ZEK_CALL;
   ZEK_REQUIRE(type_ != Transparent);
   attributes_.push_back({name, value});
   return S_OK;
@@ -65,16 +67,21 @@ HRESULT ZEKTANodeImpl::SetAttribute(const ZEKUnicodeString& name, const ZEKUnico
 ZEK_BOUNDARY
 
 HRESULT ZEKTANodeImpl::AddTextNode(const ZEKUnicodeString& text) try {
+  ZEK_CALL;
   ZEK_REQUIRE(type_ != Transparent);
   text_ = text;
   return S_OK;
 }
 ZEK_BOUNDARY
 
-ZEKTANode* ZEKTANodeImpl::GetFather() try { return Ref<ZEKTANode>(father_).Detach(); }
+ZEKTANode* ZEKTANodeImpl::GetFather() try {
+  ZEK_CALL;
+  return ZEK_ANSWER(Ref<ZEKTANode>(father_)).Detach();
+}
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKTANodeImpl::GetAttribute(ZEKListValZEKUnicodeString& names, ZEKListValZEKUnicodeString& values) const try {
+  ZEK_CALL;
   for (const Attribute& attribute : attributes_) {
     names.Append(attribute.name);
     values.Append(attribute.value);
@@ -84,6 +91,7 @@ HRESULT ZEKTANodeImpl::GetAttribute(ZEKListValZEKUnicodeString& names, ZEKListVa
 ZEK_BOUNDARY
 
 bool ZEKTANodeImpl::IsWithin(std::u16string_view name) const try {
+  ZEK_CALL;
   const ZEKTANodeImpl* node = this;
   while (node != nullptr && node->name_.View() != name) node = node->father_;
   return node != nullptr;
@@ -91,6 +99,7 @@ bool ZEKTANodeImpl::IsWithin(std::u16string_view name) const try {
 ZEK_BOUNDARY_AS({})
 
 ZEKBoolean ZEKTANodeImpl::CheckContent() try {
+  ZEK_CALL;
   // No early end: every subtree needs its own marks.
   for (const Ref<ZEKTANodeImpl>& child : children_) {
     if (child->CheckContent() != 0) has_content_ = true;
@@ -100,11 +109,13 @@ ZEKBoolean ZEKTANodeImpl::CheckContent() try {
 ZEK_BOUNDARY_AS({})
 
 int ZEKTANodeImpl::GetFirstLevelNodeNumber() const try {
+  ZEK_CALL;
   return static_cast<int>(std::ranges::count_if(children_, [](const auto& child) { return child->has_content_; }));
 }
 ZEK_BOUNDARY_AS({})
 
 void ZEKTANodeImpl::RemoveAll() try {
+  ZEK_CALL;
   for (const Ref<ZEKTANodeImpl>& child : children_) child->RemoveAll();
   children_.clear();
   father_ = nullptr;
@@ -112,13 +123,15 @@ void ZEKTANodeImpl::RemoveAll() try {
 ZEK_BOUNDARY_AS()
 
 const ZEKUnicodeString* ZEKTANodeImpl::PlainCategory() const try {
+  ZEK_CALL;
   const bool is_plain =
       name_.View() == kCategoryLevel && attributes_.size() == 1 && attributes_.front().name.View() == kCategory;
-  return is_plain ? &attributes_.front().value : nullptr;
+  return ZEK_ANSWER(is_plain ? &attributes_.front().value : nullptr);
 }
 ZEK_BOUNDARY_AS({})
 
 void ZEKTANodeImpl::RemoveWhenDuplicatedChild() try {
+  ZEK_CALL;
   if (father_ == nullptr || children_.size() != 1) return;
   const ZEKUnicodeString* const category = PlainCategory();
   const ZEKUnicodeString* const child_category = children_.front()->PlainCategory();
@@ -137,6 +150,7 @@ ZEKTATTRSNodeImpl::ZEKTATTRSNodeImpl(ZEKTANode* father, ZEKTANode* sibling)
     : ZEKTANodeImpl(u"TTRS", father, sibling, Element) {}
 
 void ZEKTATTRSNodeImpl::GetGeomLinks(ZEKListValZEKUnicodeString& paths) const try {
+  ZEK_CALL;
   paths = paths_;
   for (const auto& item : ItemsOf(ttrs_)) {
     const ZEKINOLTTRS_var ttrs{item};
@@ -154,12 +168,14 @@ ZEKTAInternalLinksNodeImpl::ZEKTAInternalLinksNodeImpl(ZEKTANode* father, ZEKTAN
     : ZEKTANodeImpl(u"AttrLink", father, sibling, Element) {}
 
 void ZEKTAInternalLinksNodeImpl::GetGeomLinks(ZEKUnicodeString& name, ZEKUnicodeString& uuids) const try {
+  ZEK_CALL;
   name = GetText();
   for (const ZEKUnicodeString& uuid : uuids_) AppendUUID(uuid, uuids);
 }
 ZEK_BOUNDARY_AS()
 
 void ZEKTAInternalLinksNodeImpl::AppendUUID(const ZEKUnicodeString& uuid, ZEKUnicodeString& uuids) try {
+  ZEK_CALL;
   if (!uuids.IsEmpty()) uuids += u' ';
   uuids += uuid;
 }
@@ -177,6 +193,7 @@ ZEKTAFilterImpl::ZEKTAFilterImpl() {
 }
 
 ZEKBoolean ZEKTAFilterImpl::IsAFilteredElement(const ZEKUnicodeString& name, ZEKTANode* /*parent*/) try {
+  ZEK_CALL;
   return active_ && !name.IsEmpty() && !pattern_.Matches(name.ToUtf8()) ? 1 : 0;
 }
 ZEK_BOUNDARY_AS({})

@@ -53,28 +53,46 @@ class ZEK_MODULE_API ZEKTANodeImpl : public ZEKTANode {
   HRESULT SetAttribute(const ZEKUnicodeString& name, const ZEKUnicodeString& value) override;
   HRESULT AddTextNode(const ZEKUnicodeString& text) override;
   ZEKTANode* GetFather() override;
-  ZEKUnicodeString GetName() override try { return name_; }
+  ZEKUnicodeString GetName() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(name_);
+  }
   ZEK_BOUNDARY_AS({})
   /// Writes the node and its subtree under `parent`. S_FALSE when there is nothing to write.
   virtual HRESULT StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
                            const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
                            ZEKANXLightUtil* util, const WrittenUUIDs& written_uuids);
 
-  ZEKUnicodeString GetText() const try { return text_; }
+  ZEKUnicodeString GetText() const try {
+    ZEK_CALL;
+    return ZEK_ANSWER(text_);
+  }
   ZEK_BOUNDARY_AS({})
   /// Appends, in the order they were set.
   HRESULT GetAttribute(ZEKListValZEKUnicodeString& names, ZEKListValZEKUnicodeString& values) const;
-  void GetChildren(ZEKVltList<ZEKTANodeImpl>& children) const try { children = children_; }
+  void GetChildren(ZEKVltList<ZEKTANodeImpl>& children) const try {
+    ZEK_CALL;
+    children = children_;
+  }
   ZEK_BOUNDARY_AS()
   /// What the parameters below the node are named relative to. A new node takes its father's.
-  ZEKIParmPublisher_var GetParmPublisher() const try { return publisher_; }
+  ZEKIParmPublisher_var GetParmPublisher() const try {
+    ZEK_CALL;
+    return ZEK_ANSWER(publisher_);
+  }
   ZEK_BOUNDARY_AS({})
-  void SetParmPublisher(const ZEKIParmPublisher_var& publisher) try { publisher_ = publisher; }
+  void SetParmPublisher(const ZEKIParmPublisher_var& publisher) try {
+    ZEK_CALL;
+    publisher_ = publisher;
+  }
   ZEK_BOUNDARY_AS()
   /// Whether this node, or one above it, has the name.
   bool IsWithin(std::u16string_view name) const;
   /// False for a node that stays alone: its father could not take it.
-  bool HasFather() const try { return father_ != nullptr; }
+  bool HasFather() const try {
+    ZEK_CALL;
+    return father_ != nullptr;
+  }
   ZEK_BOUNDARY_AS({})
 
   /// Marks every node of the subtree that has something to write, and answers whether this one has.
@@ -116,10 +134,16 @@ class ZEK_MODULE_API ZEKTATTRSNodeImpl : public ZEKTANodeImpl {
   explicit ZEKTATTRSNodeImpl(ZEKTANode* father, ZEKTANode* sibling = nullptr);
 
   /// Replaces the geometric paths: their ids, a blank after each.
-  void AppendGeomLinks(const ZEKListValZEKUnicodeString& paths) try { paths_ = paths; }
+  void AppendGeomLinks(const ZEKListValZEKUnicodeString& paths) try {
+    ZEK_CALL;
+    paths_ = paths;
+  }
   ZEK_BOUNDARY_AS()
   /// Replaces the TTRS, and keeps the list.
-  void AppendGeomLinks(ZEKITTRSList* ttrs) try { ttrs_ = ttrs; }
+  void AppendGeomLinks(ZEKITTRSList* ttrs) try {
+    ZEK_CALL;
+    ttrs_ = ttrs;
+  }
   ZEK_BOUNDARY_AS()
   /// Replaces the content of the list by the node's own paths, then those of its TTRS.
   void GetGeomLinks(ZEKListValZEKUnicodeString& paths) const;
@@ -139,7 +163,10 @@ class ZEK_MODULE_API ZEKTAInternalLinksNodeImpl : public ZEKTANodeImpl {
   ZEK_DECLARE_CLASS(ZEKTAInternalLinksNodeImpl)
   explicit ZEKTAInternalLinksNodeImpl(ZEKTANode* father, ZEKTANode* sibling = nullptr);
 
-  void AppendInternalLink(const ZEKListValZEKUnicodeString& uuids) try { uuids_.AppendAll(uuids); }
+  void AppendInternalLink(const ZEKListValZEKUnicodeString& uuids) try {
+    ZEK_CALL;
+    uuids_.AppendAll(uuids);
+  }
   ZEK_BOUNDARY_AS()
   /// Gives the link's name and appends the UUIDs, one blank between two.
   void GetGeomLinks(ZEKUnicodeString& name, ZEKUnicodeString& uuids) const;
@@ -179,7 +206,10 @@ class ZEK_MODULE_API ZEKTANodeFactoryImpl : public ZEKTANodeFactory {
   /// The same, under a new level of the category; E_UNEXPECTED without provider.
   HRESULT ComputeStructureForDebug(ZEKTTRSAttributeCategory category);
   /// Whether the last walk left something out because it lay too deep.
-  bool WasCutShort() const try { return cut_short_; }
+  bool WasCutShort() const try {
+    ZEK_CALL;
+    return cut_short_;
+  }
   ZEK_BOUNDARY_AS({})
   /// Whether there is anything to write. Call it before the next two.
   ZEKBoolean CheckContent();
@@ -191,7 +221,10 @@ class ZEK_MODULE_API ZEKTANodeFactoryImpl : public ZEKTANodeFactory {
                    const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, ZEKANXLightUtil* util);
 
   const IID& GetCategoryTechnoAttributeProviderIID() override { return category_provider_; }
-  void SetCategoryTechnoAttributeProviderIID(const IID& iid) try { category_provider_ = iid; }
+  void SetCategoryTechnoAttributeProviderIID(const IID& iid) try {
+    ZEK_CALL;
+    category_provider_ = iid;
+  }
   ZEK_BOUNDARY_AS()
 
   // Each node comes counted, or null.

@@ -32,6 +32,7 @@ void WriteTTRSOfPath(ZEKANXLightUtil& util, const ZEKIDOMNode_var& root_ttrs, co
 HRESULT ZEKTANodeFactoryImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& root_attributes,
                                        const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs,
                                        ZEKANXLightUtil* util) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(root_)) return S_OK;
   int last_ttrs_position = ttrs != nullptr ? ttrs->Size() : 0;
   return root_->StoreDOM(document, root_attributes, root_ttrs, ttrs, last_ttrs_position, util, written_uuids_);
@@ -40,16 +41,18 @@ ZEK_BOUNDARY
 
 ZEKIDOMElement_var ZEKTANodeImpl::AppendElement(const ZEKIDOMDocument_var& document,
                                                 const ZEKIDOMNode_var& parent) const try {
+  ZEK_CALL;
   ZEKIDOMElement_var element;
   document->createElement(name_, element);
   if (!ZEK_CHECK_HANDLE(element) || !ZEK_CHECK_SUCCESS(parent->appendChild(element))) return nullptr;
-  return element;
+  return ZEK_ANSWER(std::move(element));
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
                                 const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
                                 ZEKANXLightUtil* util, const WrittenUUIDs& written_uuids) try {
+  ZEK_CALL;
   if (!has_content_) return S_FALSE;
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
@@ -75,6 +78,7 @@ ZEK_BOUNDARY
 HRESULT ZEKTATTRSNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& parent,
                                     const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs, int& last_ttrs_position,
                                     ZEKANXLightUtil* util, const WrittenUUIDs& /*written_uuids*/) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(document && parent && root_ttrs);
   if (!ZEK_CHECK_POINTER(ttrs) || !ZEK_CHECK_POINTER(util)) return S_OK;
   const ZEKIDOMElement_var element = AppendElement(document, parent);
@@ -99,6 +103,7 @@ HRESULT ZEKTAInternalLinksNodeImpl::StoreDOM(const ZEKIDOMDocument_var& document
                                              const ZEKIDOMNode_var& /*root_ttrs*/, const ZEKRawCollPV* /*ttrs*/,
                                              int& /*last_ttrs_position*/, ZEKANXLightUtil* /*util*/,
                                              const WrittenUUIDs& written_uuids) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
   if (uuids_.IsEmpty()) return S_FALSE;

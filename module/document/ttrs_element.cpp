@@ -45,6 +45,7 @@ HRESULT ZEKANXLightUtil::CreateTTRSNewNode(const ZEKIDOMNode_var& parent, const 
                                            const Texts& xml_id_paths, const Texts& relation_ids,
                                            const Texts& /*not read*/, const Texts& external_paths,
                                            const Text& referenced_geometries, ZEKIDOMNode_var& /*node*/) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= TTRSValue::kCount);
   return LightElement::Append(document_, parent, "TTRS", E_FAIL, nullptr, [&](const LightElement& ttrs) -> HRESULT {

@@ -55,6 +55,7 @@ HRESULT ZEKANXLightUtil::CreateANXViewNewNode(const ZEKIDOMNode_var& parent, con
                                               const Texts& circle, const Texts& polygon, const Texts& reframe,
                                               const Hyperlinks& hyperlinks, const Text& hidden_text,
                                               ZEKIDOMNode_var& node) try {
+  ZEK_CALL;
   if (!parent) return E_FAIL;
   ZEK_REQUIRE(values.Size() >= ViewValue::kCount);
   ZEK_REQUIRE(plane.IsEmpty() || plane.Size() >= PlaneValue::kCount);

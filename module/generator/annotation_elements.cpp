@@ -65,6 +65,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
 
   /// S_FALSE, after a report, when the annotation is skipped.
   HRESULT Write(int id) try {
+    ZEK_CALL;
     const ZEKBaseUnknown_var annotation = all_.annotations[id];
     const Texts values = Values(annotation, id);
     Features features;
@@ -101,6 +102,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
 
  private:
   Texts Values(ZEKBaseUnknown* annotation, int id) const try {
+    ZEK_CALL;
     using At = AnnotationValue;
     unsigned short type = 0;
     unsigned short subtype = 0;
@@ -130,23 +132,25 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
                                    values[At::kSecondQuadrant], values[At::kThirdQuadrant],
                                    values[At::kFourthQuadrant]);
     }
-    return values;
+    return ZEK_ANSWER(std::move(values));
   }
   ZEK_BOUNDARY_AS({})
 
   /// The attribute string, and after it the annotations related through basic dimensions: ":2:5:9:". Only the kinds
   /// whose reader takes the trailer off get one; in any other string it would be read as part of the last value.
   Text AttributesWithTrailer(ZEKBaseUnknown* annotation, unsigned short type) const try {
+    ZEK_CALL;
     Text text = AttributesOf(builder_, annotation, all_.annotations);
-    if (!CanCarryIndexTrailer(type)) return text;
+    if (!CanCarryIndexTrailer(type)) return ZEK_ANSWER(std::move(text));
     ZEKRawCollint related;
     builder_.ExtractPointingANX(annotation, all_.annotations, related);
     AppendIndexTrailer(text, related);
-    return text;
+    return ZEK_ANSWER(std::move(text));
   }
   ZEK_BOUNDARY_AS({})
 
   HRESULT ReadFeatures(ZEKBaseUnknown* annotation, Features& to) const try {
+    ZEK_CALL;
     ZEK_REQUIRE_SUCCESS(
         ReadFlaggedTTRS(annotation, &Builder::ExtractMovable, &Builder::ExtractMovableDirection, to.movable_direction));
     ZEK_REQUIRE_SUCCESS(
@@ -172,6 +176,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
   template <class FlagQuery, class TTRSQuery>
   HRESULT ReadFlaggedTTRS(ZEKBaseUnknown* annotation, FlagQuery flag_query, TTRSQuery ttrs_query, Text& text) const
       try {
+    ZEK_CALL;
     ZEKBoolean flag = 0;
     ZEK_RETURN_IF_FAILED((builder_.*flag_query)(annotation, flag));
     if (flag == 0) return S_OK;
@@ -183,6 +188,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
   ZEK_BOUNDARY
 
   HRESULT ReadModifiers(const ZEKBaseUnknown_var& annotation, Modifiers& to) const try {
+    ZEK_CALL;
     ZEK_REQUIRE_SUCCESS(builder_.ExtractFailures(annotation, to.failure_messages, to.failure_criticities));
     ZEKRawCollint complementary;
     ZEK_REQUIRE_SUCCESS(builder_.ExtractComplementaryFeatures(annotation, all_.annotations, complementary));
@@ -195,6 +201,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
   ZEK_BOUNDARY
 
   Display DisplayOf(const ZEKBaseUnknown_var& annotation) const try {
+    ZEK_CALL;
     Display display;
     builder_.ExtractAnnotBlankingData(annotation, display.blanking, display.blank_mode, display.background_color);
     builder_.ExtractParallelOnScreen(annotation, display.parallel_on_screen, display.zoomable);
@@ -204,25 +211,30 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
     Ref<ZEKRep> normal;
     builder_.ExtractSurfaceNormalRep(annotation, normal.Out());
     generator_.BufferizeRep(normal, display.surface_normal_rep, run_.target_release);
-    return display;
+    return ZEK_ANSWER(std::move(display));
   }
   ZEK_BOUNDARY_AS({})
 
   Text TTRSText(ZEKBaseUnknown* annotation) const try {
+    ZEK_CALL;
     const ZEKITTRSList_var own = QueryList(ZEKIANX_var(annotation), &ZEKIANX::GetTTRSList);
     if (!own) return {};
-    return PositionsText(ItemsOf(own), all_.ttrs) + PositionsText(SecondaryTTRSOf(annotation), all_.ttrs);
+    return ZEK_ANSWER(PositionsText(ItemsOf(own), all_.ttrs) + PositionsText(SecondaryTTRSOf(annotation), all_.ttrs));
   }
   ZEK_BOUNDARY_AS({})
 
   Text GroupText(ZEKBaseUnknown* annotation) try {
+    ZEK_CALL;
     ZEKRawCollint members;
     builder_.ExtractGroup(annotation, all_.annotations, members, groups_);
-    return ExportedPositionsText(members);
+    return ZEK_ANSWER(ExportedPositionsText(members));
   }
   ZEK_BOUNDARY_AS({})
 
-  Text RepText(const RepList& reps, int id) const try { return generator_.RepText(reps, id, run_.target_release); }
+  Text RepText(const RepList& reps, int id) const try {
+    ZEK_CALL;
+    return ZEK_ANSWER(generator_.RepText(reps, id, run_.target_release));
+  }
   ZEK_BOUNDARY_AS({})
 
   ZEKANXLightServicesAdapt& generator_;
@@ -237,6 +249,7 @@ class ZEKANXLightServicesAdapt::AnnotationWriter {
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotation(const GenerationRun& run,
                                                            const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (!CanWrite()) return E_FAIL;
   // A collection fills the lists together, so one that does not line up is a fault of the generator: rather than
   // give annotations the representations of others, nothing is written.

@@ -43,6 +43,7 @@ void AddMember(IUnknown* object, ZEK3DBagRep& group) {
 
 HRESULT ZEKANXLightServicesAdapt::CasAssociatedVisu(ZEKIANXComponent* annotation, ZEK3DBagRep** group,
                                                     ZEKListValZEKBaseUnknown_var& associated) try {
+  ZEK_CALL;
   if (annotation == nullptr || group == nullptr) return E_FAIL;
   const std::vector<ZEKBaseUnknown_var> members = AssociatedObjectsOf(annotation);
   if (members.empty()) return E_FAIL;
@@ -67,6 +68,7 @@ HRESULT ZEKANXLightServicesAdapt::CasAssociatedVisu(ZEKIANXComponent* annotation
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::GetProjTolZoneDims(ZEKIANXComponent* annotation, ZEKIANXList** dimensions) try {
+  ZEK_CALL;
   if (annotation == nullptr || dimensions == nullptr) return E_FAIL;
   const ListOutput output = EnsureList(dimensions);
   if (output == ListOutput::Failed) return E_FAIL;

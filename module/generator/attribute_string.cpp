@@ -379,6 +379,7 @@ std::size_t ComposeAttributes(const Builder& builder, ZEKBaseUnknown* object, co
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAttributes(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                        ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_FAIL;
   ZEKUnicodeString composed;
   WrittenTexts written;
@@ -393,6 +394,7 @@ ZEK_BOUNDARY
 
 void ZEKANXLightModelBuilderBase::ReportLostCharacters(ZEKBaseUnknown* object, std::size_t lost,
                                                        const ZEKUnicodeString& held) const try {
+  ZEK_CALL;
   ZEKUnicodeString name;
   ExtractNodeName(object, name);
   ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + name.ToUtf8() + ": an XML document cannot hold " +
@@ -403,6 +405,7 @@ ZEK_BOUNDARY_AS()
 
 void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                      const ZEKUnicodeString& text, WrittenTexts& written) const try {
+  ZEK_CALL;
   written.has_hyperlinks = HasHyperlinksBeside(object, written);
   written.has_url_reader = !Answers<ZEKIANXReferenceFrame>(object) && !Answers<ZEKIANXSet>(object);
   unsigned short type = 0;
@@ -416,6 +419,7 @@ void ZEKANXLightModelBuilderBase::ReportMisreadTexts(ZEKBaseUnknown* object, con
 ZEK_BOUNDARY_AS()
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   const int geometry = GetterValue(object, &ZEKIANXThreadGeometrySpecification::GetThreadGeometrySpecification);
   text = NumberText(CodeOrZero(geometry, kLastThreadGeometry));
@@ -424,6 +428,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractThreadGeomSpec(ZEKBaseUnknown* objec
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   const ZEKINOLDatumTarget_var target{object};
   if (!target) return S_OK;
@@ -443,6 +448,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAreaForm(ZEKBaseUnknown* object, ZEK
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractReciprocity(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   AppendModifier(text, kHeadField, object, &ZEKIANXReciprocity::GetReciprocity);
   return S_OK;
@@ -451,6 +457,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractStatisticalTolerancing(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
     try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   AppendModifier(text, kHeadField, object, &ZEKIANXStatisticalTolerancing::GetStatisticalTolerancing);
   return S_OK;
@@ -458,6 +465,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractStatisticalTolerancing(ZEKBaseUnknow
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAnyCrossSection(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   AppendModifier(text, kHeadField, object, &ZEKIANXToleranceZone::GetAnyCrossSection);
   return S_OK;
@@ -465,6 +473,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAnyCrossSection(ZEKBaseUnknown* obje
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractControledRadius(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   if (const ZEKISpecAttrAccess_var feature{object}) {
     const ZEKISpecAttrKey_var key = feature->GetAttrKey("ControlRadius");
@@ -479,6 +488,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractIndividualControl(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
     try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   const int control = GetterValue(object, &ZEKIANXIndividualElementControl::GetIndividualElementControl);
   AppendField(text, kHeadField, CodeOrZero(control, kLastIndividualControl));
@@ -487,6 +497,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractIndividualControl(ZEKBaseUnknown* ob
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractDatumType(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   AppendField(text, kHeadField, GetterValue(object, &ZEKINOLDatumSimple::GetDatumType));
   return S_OK;
@@ -495,6 +506,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractMaterialCondition(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
     try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   int value = 0;
   if (const ZEKIANXMaterialCondition_var condition{object}) condition->GetMaterialCondition(&value, 0);
@@ -505,6 +517,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractCompositeTolerance(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
     try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXCompositeTolerance_var composite{object};
   AppendField(text, kZoneField, GetterValue(composite, &ZEKIANXCompositeTolerance::GetValue),
@@ -516,6 +529,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractProjectedToleranceZone(ZEKBaseUnknown* object, ZEKUnicodeString& text) const
     try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXProjectedToleranceZone_var zone{object};
   Point first{};
@@ -531,6 +545,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractShiftedProfileTolerance(ZEKBaseUnknown* object,
                                                                     ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   double value = 0;
   double* point = nullptr;

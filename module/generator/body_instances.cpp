@@ -39,6 +39,7 @@ HRESULT ZEKANXLightServicesAdapt::BufferizeBodyInst(ZEKBaseUnknown* capture, Tex
                                                     Filterings& relation_id_links, Filterings& xml_id_links,
                                                     ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                                     Status* status) try {
+  ZEK_CALL;
   // The caller's lists get what was found only when memory held out: a link that could not be read would be missing.
   const ZEKAllocationWatch watch;
   Texts found_hidden;
@@ -65,6 +66,7 @@ HRESULT ZEKANXLightServicesAdapt::AppendBodyInstances(ZEKBaseUnknown* capture, T
                                                       Filterings& relation_id_links, Filterings& xml_id_links,
                                                       const ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                                       Status* status) try {
+  ZEK_CALL;
   if (const ZEKIANXLightCapture_var light{capture}) {
     if (links_as_xml_ids != nullptr) {
       Filterings& links = *links_as_xml_ids != 0 ? xml_id_links : relation_id_links;
@@ -97,6 +99,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::FillBodyValues(const ZEKINOLCaptureVisuFilterAccess_var& filter, int kind,
                                                  ZEKIUnknownList* objects, Filterings& records) try {
+  ZEK_CALL;
   if (model_builder_ == nullptr || objects == nullptr) return E_FAIL;
   HRESULT result = S_OK;
   for (const auto& body : ItemsOf(objects)) {
@@ -111,6 +114,7 @@ HRESULT ZEKANXLightServicesAdapt::FillBodyValues(const ZEKINOLCaptureVisuFilterA
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::GetBodyPath(IUnknown* body, ZEKRawCollint& ids) try {
+  ZEK_CALL;
   const Ref<ZEKPathElement> path = PathOf(body);
   if (!path) return E_FAIL;
   const HRESULT result = model_builder_->ExtractGeomPathId(path, ids);
@@ -125,6 +129,7 @@ HRESULT ZEKANXLightServicesAdapt::GetBodyPath(IUnknown* body, ZEKRawCollint& ids
 ZEK_BOUNDARY
 
 ZEKBoolean ZEKANXLightServicesAdapt::IsBodyInfoRequiredForCapture(const ZEKINOLSet_var& set) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_HANDLE(set)) return 0;
   const ZEKSysSettingRepository* settings = ZEKSysSettingRepository::GetRepository("ZEKANXEditor");
   if (!ZEK_CHECK_POINTER(settings)) return 0;

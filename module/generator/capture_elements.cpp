@@ -165,6 +165,7 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
 
   /// S_FALSE, after a report, when the object is no capture.
   HRESULT Write(int id) try {
+    ZEK_CALL;
     ZEKBaseUnknown* object = all_.captures[id];
     const ZEKINOLCapture_var capture(object);
     if (!ZEK_CHECK_HANDLE(capture)) return S_FALSE;
@@ -206,6 +207,7 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
 
  private:
   Texts Values(const ZEKINOLCapture_var& capture, int id, const Text& camera_name, const Text& geometries) const try {
+    ZEK_CALL;
     using At = CaptureValue;
     ZEKBaseUnknown* object = all_.captures[id];
     ZEKIANXView_var active_view;
@@ -222,11 +224,14 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
     values[At::kGeometries] = geometries;
     values[At::kCaptures] = PositionsText(ItemsOf(QueryList(capture, &ZEKINOLCapture::GetCaptures)), all_.captures);
     values[At::kActiveViewState] = StateText(*capture, &ZEKINOLCapture::GetActiveViewState);
-    return values;
+    return ZEK_ANSWER(std::move(values));
   }
   ZEK_BOUNDARY_AS({})
 
-  Text RepText(const RepList& reps, int id) const try { return generator_.RepText(reps, id, run_.target_release); }
+  Text RepText(const RepList& reps, int id) const try {
+    ZEK_CALL;
+    return ZEK_ANSWER(generator_.RepText(reps, id, run_.target_release));
+  }
   ZEK_BOUNDARY_AS({})
 
   ZEKANXLightServicesAdapt& generator_;
@@ -237,6 +242,7 @@ class ZEKANXLightServicesAdapt::CaptureWriter {
 };
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCapture(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (!CanWrite()) return E_FAIL;
   // As for annotations, lists that do not line up are a fault of the generator, and nothing is written.
   if (!ZEK_CHECK(run.objects.CaptureListsLineUp(IsTessRepRequired(run.target_release)))) return S_OK;

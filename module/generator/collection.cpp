@@ -45,6 +45,7 @@ class ZEKANXLightServicesAdapt::Collector {
   }
 
   void AddSet(const ZEKINOLSet_var& set) try {
+    ZEK_CALL;
     const ZEKBoolean with_body_info = IsBodyInfoRequiredForCapture(set);
     const ZEKINOLSetVisuManagement_var management(set);
     if (!management) return;
@@ -70,6 +71,7 @@ class ZEKANXLightServicesAdapt::Collector {
 
  private:
   void AddComponent(ZEKIANXComponent* component, IdentityCollection& shown_in_groups) try {
+    ZEK_CALL;
     const ZEKIANX_var annotation(component);
     if (!annotation || Answers<ZEKIANXAttribute>(component)) return;
     for (ZEKITTRS* ttrs : SecondaryTTRSOf(component)) found_.ttrs.Add(ttrs);
@@ -92,6 +94,7 @@ class ZEKANXLightServicesAdapt::Collector {
   ZEK_BOUNDARY_AS()
 
   void AddGroupedAnnotation(ZEKIANX* annotation, ZEKRep* group) try {
+    ZEK_CALL;
     found_.annotation_reps.emplace_back(group);
     if (with_texts_) found_.annotation_text_reps.push_back(manager_.BuildAlternativeTextRep(group));
     Ref<ZEKRep> rep_2d = Rep2D(annotation);
@@ -101,12 +104,14 @@ class ZEKANXLightServicesAdapt::Collector {
   ZEK_BOUNDARY_AS()
 
   void AddAnnotation(ZEKIANX* annotation, Ref<ZEKRep> rep_2d) try {
+    ZEK_CALL;
     found_.annotation_2d_reps.push_back(std::move(rep_2d));
     found_.annotations.Add(annotation);
   }
   ZEK_BOUNDARY_AS()
 
   void AddView(ZEKIANXView* view, const ZEKINOLSet_var& set) try {
+    ZEK_CALL;
     const ZEKIANXLightView_var light(view);
     const std::size_t visualized = found_.view_reps.size();
     Visualize(view, found_.view_reps);
@@ -124,6 +129,7 @@ class ZEKANXLightServicesAdapt::Collector {
 
   /// The sketch goes into a copy of the group: the view's own would gain one more with every run.
   void AddSketch(ZEKIANXView* view, Ref<ZEKRep>& rep) try {
+    ZEK_CALL;
     if (rep->GetKind() != ZEKRepKind::Bag3D) return;
     Ref<ZEKRep> sketch;
     if (FAILED(generator_.CasAnnotationSketch(view, sketch.Out())) || !sketch) return;
@@ -135,6 +141,7 @@ class ZEKANXLightServicesAdapt::Collector {
   ZEK_BOUNDARY_AS()
 
   void AddCapture(ZEKINOLCapture* capture, const ZEKINOLSet_var& set, ZEKBoolean with_body_info) try {
+    ZEK_CALL;
     found_.capture_hatch_reps.push_back(OrEmptyGroup(CaptureHatch(capture, set)));
     Visualize(capture, found_.capture_reps, &found_.capture_text_reps);
     found_.body_info_flags.Append(with_body_info);
@@ -143,19 +150,21 @@ class ZEKANXLightServicesAdapt::Collector {
   ZEK_BOUNDARY_AS()
 
   Ref<ZEKRep> CaptureHatch(ZEKINOLCapture* capture, const ZEKINOLSet_var& set) try {
+    ZEK_CALL;
     ZEKBoolean clips = 0;
     capture->GetClippingPlaneFlag(&clips);
     ZEKIANXView_var view;
     if (clips != 1 || FAILED(capture->GetActiveView(view.Out()))) return nullptr;
     const ZEKIANXLightCapture_var light(capture);
-    if (!light) return ComputedHatch(OwningView(view), set);
+    if (!light) return ZEK_ANSWER(ComputedHatch(OwningView(view), set));
     ZEKIANXLightView_var light_view;
     light->GetActiveView(light_view.Out());
-    return OwnHatch(light_view);
+    return ZEK_ANSWER(OwnHatch(light_view));
   }
   ZEK_BOUNDARY_AS({})
 
   void AddGeometry(ZEKIANXComponent* component) try {
+    ZEK_CALL;
     Visualize(component, found_.geometry_reps);
     found_.geometries.Add(component);
     const ZEKINOLGeometry_var geometry(component);
@@ -170,6 +179,7 @@ class ZEKANXLightServicesAdapt::Collector {
   ZEK_BOUNDARY_AS()
 
   void Visualize(IUnknown* object, RepList& reps, RepList* text_reps = nullptr) try {
+    ZEK_CALL;
     Ref<ZEKRep> rep;
     const bool with_text = with_texts_ && text_reps != nullptr;
     manager_.Visualize(IdentityOf(object), rep, with_text ? &text_reps->emplace_back() : nullptr);
@@ -178,16 +188,18 @@ class ZEKANXLightServicesAdapt::Collector {
   ZEK_BOUNDARY_AS()
 
   Ref<ZEKRep> Rep2D(ZEKIANX* annotation) try {
+    ZEK_CALL;
     Ref<ZEKRep> rep;
     if (reps_2d_) reps_2d_->Get2DRep(annotation, rep.Out());
-    return rep;
+    return ZEK_ANSWER(std::move(rep));
   }
   ZEK_BOUNDARY_AS({})
 
   Ref<ZEKRep> ComputedHatch(ZEKIANXView* view, const ZEKINOLSet_var& set) try {
+    ZEK_CALL;
     Ref<ZEKRep> hatch;
     generator_.ComputeHatchRep(view, set, *hatch.Out());
-    return hatch;
+    return ZEK_ANSWER(std::move(hatch));
   }
   ZEK_BOUNDARY_AS({})
 
@@ -200,6 +212,7 @@ class ZEKANXLightServicesAdapt::Collector {
 
 void ZEKANXLightServicesAdapt::CollectObjects(ZEKIANXList* sets, const unsigned int* target_release,
                                               CollectedObjects& objects) try {
+  ZEK_CALL;
   if (IsSaxRoadSelected() || ZEKIsEnvSet("W6_ORBML")) visu_manager_->Init(ZEKNOLVisuMngrMode::Streamed);
   Collector collector(*this, target_release, objects);
   for (const auto& item : ItemsOf(sets)) {
@@ -214,6 +227,7 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
     RepList** capture_text_reps, RepList** geometry_reps, RepList** capture_reps, ZEKRawCollPV& annotations,
     ZEKRawCollPV& views, ZEKRawCollPV& ttrs, ZEKRawCollPV& frames, ZEKRawCollPV& captures,
     ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries, unsigned int* target_release) try {
+  ZEK_CALL;
   const ZEKAllocationWatch watch;
   CollectedObjects found;
   const std::pair<const RepList&, RepList**> rep_outputs[] = {

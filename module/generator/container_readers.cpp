@@ -84,11 +84,13 @@ void AppendElements(ZEKIDOMDocument& dom, const IdentifierOutput& output) {
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) try {
+  ZEK_CALL;
   return ReadStoredRep(light_annotation, "ZEKANXANX2DCont", {"ZEK2DBagRep", "ZEK2DCustomRep"}, rep);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) try {
+  ZEK_CALL;
   return ReadStoredRep(light_capture, "ZEKANXCapCont", {"ZEK3DBagRep"}, rep);
 }
 ZEK_BOUNDARY
@@ -100,6 +102,7 @@ HRESULT ZEKANXLightServicesAdapt::ExtractAttributes(
     _SEQUENCE_CORBAAny& capture_values, unsigned int&, Nodes& annotation_ttrs, Nodes& view_annotations,
     Nodes& frame_datums, Nodes& ttrs_geometries, Nodes& frame_ttrs, Nodes& view_matrices, Nodes& capture_annotations,
     Nodes& capture_views, Nodes& cameras, Nodes& annotation_groups) try {
+  ZEK_CALL;
   if (container == nullptr || light_document_ == nullptr) return E_FAIL;
   ZEKANXLightUtil& document = *light_document_;
   ZEKIDOMDocument_var dom;

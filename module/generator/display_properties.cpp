@@ -101,6 +101,7 @@ Ref<ZEKRep> SurfaceNormalRepOf(const ZEKBaseUnknown_var& object) {
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAnnotBlankingData(ZEKBaseUnknown* object, ZEKBoolean& blanked, int& mode,
                                                               float* color) const try {
+  ZEK_CALL;
   if (object == nullptr || color == nullptr) return E_INVALIDARG;
   mode = 0;
   const ZEKINOLAnnotationTextProperties_var properties{object};
@@ -112,6 +113,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractParallelOnScreen(ZEKBaseUnknown* object, ZEKBoolean& parallel,
                                                              ZEKBoolean& zoomable) const try {
+  ZEK_CALL;
   const ZEKINOLParallelOnScreen_var display{object};
   if (!display) return E_INVALIDARG;
   parallel = zoomable = 0;
@@ -123,6 +125,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractProjExt(ZEKBaseUnknown* object, ZEKBoolean& feature,
                                                     ZEKBoolean& show_frame) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   const ZEKINOLDatumSimple_var datum{object};
   feature = GetterValue(datum, &ZEKINOLDatumSimple::GetProjExtFeat);
@@ -133,6 +136,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractTheoSize(ZEKBaseUnknown* object, ZEKBoolean& feature,
                                                      ZEKBoolean& torus_feature) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   const ZEKIANXDatumSimple_var datum{object};
   feature = GetterValue(datum, &ZEKIANXDatumSimple::GetTheoSizeFeat);
@@ -142,6 +146,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractTheoSize(ZEKBaseUnknown* object, ZEK
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractMovable(ZEKBaseUnknown* object, ZEKBoolean& movable) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   movable = GetterValue(object, &ZEKIANXDatumTarget::GetMovable);
   return S_OK;
@@ -149,6 +154,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractMovable(ZEKBaseUnknown* object, ZEKB
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractContact(ZEKBaseUnknown* object, ZEKBoolean& contact) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   contact = GetterValue(object, &ZEKIANXDatumSimple::GetContact);
   return S_OK;
@@ -157,6 +163,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractReframeArea(ZEKBaseUnknown* object, ZEKBoolean& has_area, double& corner_x,
                                                         double& corner_y, double& width, double& length) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   ReframeArea area;
   const HRESULT result = Answers<ZEKIANXLight>(object) ? ReadLightArea(object, area) : ReadExactArea(object, area);
@@ -172,6 +179,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightModelBuilderBase::ExtractRepPositions(ZEKBaseUnknown* object, ZEKUnicodeString& flag,
                                                          ZEKUnicodeString& first, ZEKUnicodeString& second,
                                                          ZEKUnicodeString& third, ZEKUnicodeString& fourth) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXLight_var light{object};
   if (!light) return S_OK;
@@ -184,6 +192,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnail(ZEKBaseUnknown* object, _SEQUENCE_octet& image) const
     try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   if (!Answers<ZEKIANXShiftedProfileTolerance>(object)) return E_NOTIMPL;
   const ZEKIANXLightAnnotation_var light{object};
@@ -195,6 +204,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnail(ZEKBaseUnknown*
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractSurfaceNormalRep(const ZEKBaseUnknown_var& object, ZEKRep** rep) const try {
+  ZEK_CALL;
   if (!object || rep == nullptr) return E_INVALIDARG;
   if (Ref<ZEKRep> found = SurfaceNormalRepOf(object)) *rep = found.Detach();
   return S_OK;

@@ -66,6 +66,7 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
   ~DocumentWriter() { document_.Clear(); }
 
   HRESULT Write(GenerationRun run, const Text& version) try {
+    ZEK_CALL;
     const VisualisationScope visualisation(*generator_.visu_manager_, ZEKNOLVisuMngrMode::Document);
     ZEK_RETURN_IF_FAILED(document_.Init("Nolvane", version, "1"));
     document_.GetRootNode(root_);
@@ -92,6 +93,7 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
   };
 
   Containers AddContainers(const GenerationRun& run) try {
+    ZEK_CALL;
     Containers in;
     in.annotations = AddContainer("RootANXs", run.objects.annotations.Size());
     in.views = AddContainer("RootViews", run.objects.views.Size());
@@ -103,25 +105,28 @@ class ZEKANXLightServicesAdapt::DocumentWriter {
       in.show_hide = AddContainer("RootFakes", kShowHideCount);
     }
     in.attributes = AddContainer("RootAttributes", 0);
-    return in;
+    return ZEK_ANSWER(std::move(in));
   }
   ZEK_BOUNDARY_AS({})
 
   ZEKIDOMNode_var AddContainer(const char* name, int size) try {
+    ZEK_CALL;
     ZEKIDOMNode_var container;
     document_.CreateNode(root_, name, container);
     SetSize(container, size);
-    return container;
+    return ZEK_ANSWER(std::move(container));
   }
   ZEK_BOUNDARY_AS({})
 
   void SetSize(const ZEKIDOMNode_var& container, int size) try {
+    ZEK_CALL;
     document_.AddNodeAttr(container, "Size", NumberText(size));
   }
   ZEK_BOUNDARY_AS()
 
   /// Answers the number of first-level nodes. The TTRS that they add are not counted in their container's size.
   int WriteAttributes(GenerationRun& run, const Containers& in) try {
+    ZEK_CALL;
     if (attributes_ == nullptr) return 0;
     ZEKIDOMDocument_var dom;
     document_.GetDocument(dom);
@@ -142,6 +147,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateXmlNOLLightModel(ZEKIANXList* sets, ZE
                                                            int* compressed_length, unsigned int* target_release,
                                                            ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                                            ZEKBaseUnknown* attribute_source, Status* status) try {
+  ZEK_CALL;
   // Where memory runs out the run carries on with less, as it does for an object that answers nothing. Such a
   // document would pass for a good one, so the run hands nothing out and says why, whatever step noticed it first.
   const ZEKAllocationWatch watch;
@@ -194,6 +200,7 @@ HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* f
                                                                    ZEKANXXMLMode mode, int& version, Text& text,
                                                                    char** buffer, int* length, int* compressed_length,
                                                                    unsigned int* target_release) try {
+  ZEK_CALL;
   if (first == nullptr || second == nullptr) return E_FAIL;
   // A set that could not be listed would be missing from the document.
   const ZEKAllocationWatch watch;
@@ -205,6 +212,7 @@ HRESULT ZEKANXLightServicesAdapt::MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* f
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLFake(ZEKINOLSet* set, const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (set == nullptr || light_document_ == nullptr) return E_FAIL;
   constexpr const char* kNames[kShowHideCount] = {"HideAll", "ShowNOL", "ShowAllNOL"};
   Text thumbnails[kShowHideCount];

@@ -61,6 +61,7 @@ HRESULT GetExactContext(ZEKINOLSet* set, ZEKUnicodeString& relation_id_text) {
 
 HRESULT ZEKANXLightServicesAdapt::GetFavoriteContextStreams(ZEKINOLSet* set, Text& relation_id, Text& xml_id_path,
                                                             ZEKBaseUnknown* context, Status* status) try {
+  ZEK_CALL;
   const ZEKIANXLightSet_var light(set);
   return light ? GetLightContext(*light, context, xml_id_path, status) : GetExactContext(set, relation_id);
 }

@@ -50,6 +50,7 @@ HRESULT ReadBasicDimensions(const Builder& builder, ZEKBaseUnknown* object, cons
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCG(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (!CanWrite()) return E_FAIL;
   const CollectedObjects& all = run.objects;
   for (int id = 1; id <= all.geometries.Size(); ++id) {
@@ -72,6 +73,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLCG(const GenerationRun& run, con
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLRefFrame(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (!CanWrite()) return E_FAIL;
   const CollectedObjects& all = run.objects;
   for (int id = 1; id <= all.frames.Size(); ++id) {

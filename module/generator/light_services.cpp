@@ -22,13 +22,20 @@ ZEKANXLightServicesAdapt::~ZEKANXLightServicesAdapt() {
   CleanRGEandGeomPathIdMap();
 }
 
-HRESULT ZEKANXLightServicesAdapt::RemoveGP(ZEKRep* rep) try { return E_NOTIMPL; }
+HRESULT ZEKANXLightServicesAdapt::RemoveGP(ZEKRep* rep) try {
+  ZEK_CALL;
+  return E_NOTIMPL;
+}
 ZEK_BOUNDARY
 
-HRESULT ZEKANXLightServicesAdapt::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) try { return E_NOTIMPL; }
+HRESULT ZEKANXLightServicesAdapt::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) try {
+  ZEK_CALL;
+  return E_NOTIMPL;
+}
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::StoreGlobalImportManager(const ZEKBaseUnknown_var& manager) try {
+  ZEK_CALL;
   if (auto* product_set = ZEKSysDynamicCast<ZEKANXResultSetFromW5PrdSetServices>(manager)) {
     product_set_ = product_set;
   } else {
@@ -39,12 +46,14 @@ HRESULT ZEKANXLightServicesAdapt::StoreGlobalImportManager(const ZEKBaseUnknown_
 ZEK_BOUNDARY
 
 ZEKINOLImportPathIdServices* ZEKANXLightServicesAdapt::ImportPathIdServices() try {
+  ZEK_CALL;
   if (!import_path_ids_) ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kImportPathIdServices, import_path_ids_));
-  return import_path_ids_;
+  return ZEK_ANSWER(import_path_ids_.Get());
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightServicesAdapt::ReleaseList(ZEKRawCollPV& identities) try {
+  ZEK_CALL;
   for (ZEKBaseUnknown* identity : identities.As<ZEKBaseUnknown>()) Ref<ZEKBaseUnknown>::Adopt(identity).Reset();
   identities.RemoveAll();
   return S_OK;
@@ -52,6 +61,7 @@ HRESULT ZEKANXLightServicesAdapt::ReleaseList(ZEKRawCollPV& identities) try {
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::ReleaseList(RepList*& reps) try {
+  ZEK_CALL;
   if (reps == nullptr) return E_FAIL;
   reps->clear();
   return S_OK;
@@ -59,6 +69,7 @@ HRESULT ZEKANXLightServicesAdapt::ReleaseList(RepList*& reps) try {
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::DeleteListOfInt(ZEKRawCollPV& lists) try {
+  ZEK_CALL;
   OwnedCollection<ZEKRawCollint> owner;
   std::swap<ZEKRawCollPV>(owner, lists);
   return S_OK;
@@ -66,8 +77,9 @@ HRESULT ZEKANXLightServicesAdapt::DeleteListOfInt(ZEKRawCollPV& lists) try {
 ZEK_BOUNDARY
 
 ZEKUnicodeString ZEKANXLightServicesAdapt::ZEKDoubleToString(const double& value) try {
+  ZEK_CALL;
   constexpr double kNoise = 0.00001;
-  return NumberText(-kNoise <= value && value <= kNoise ? 0.0 : value);
+  return ZEK_ANSWER(NumberText(-kNoise <= value && value <= kNoise ? 0.0 : value));
 }
 ZEK_BOUNDARY_AS({})
 
@@ -108,16 +120,21 @@ ZEKANXLightServicesBase::ZEKANXLightServicesBase() {
   model_builder_ = MadeOrEmpty<ZEKANXLightModelBuilderBase>();
 }
 
-HRESULT ZEKANXLightServicesBase::RemoveGP(ZEKRep* rep) try { return ZEKANXLightServicesAdapt::RemoveGP(rep); }
+HRESULT ZEKANXLightServicesBase::RemoveGP(ZEKRep* rep) try {
+  ZEK_CALL;
+  return ZEKANXLightServicesAdapt::RemoveGP(rep);
+}
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesBase::CasAnnotationSketch(ZEKIANXView* view, ZEKRep** sketch) try {
+  ZEK_CALL;
   return ZEKANXLightServicesAdapt::CasAnnotationSketch(view, sketch);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesBase::ComputeHatchRep(const ZEKBaseUnknown_var& view, const ZEKINOLSet_var& set,
                                                  ZEKRep*& hatch) try {
+  ZEK_CALL;
   if (!Answers<ZEKIANXExtractionView>(view)) return E_NOTIMPL;
   const ZEKINOLClippingForLightModel_var clipping(view);
   ZEK_REQUIRE_HANDLE(clipping);
@@ -137,6 +154,7 @@ struct LightServices : Tie<ZEKINOLLightServices, ZEKANXLightServicesBase> {
                                    ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context,
                                    ZEKBaseUnknown* attribute_source, GenerateXmlNOLLightModelStatus* status) override
       try {
+    ZEK_CALL;
     return Target().GenerateXmlNOLLightModel(sets, mode, version, text, buffer, length, compressed_length,
                                              target_release, links_as_xml_ids, context, attribute_source, status);
   }
@@ -144,19 +162,23 @@ struct LightServices : Tie<ZEKINOLLightServices, ZEKANXLightServicesBase> {
   HRESULT MergeAndGenerateXmlNOLLightModel(ZEKIANXSet* first, ZEKIANXSet* second, ZEKANXXMLMode mode, int& version,
                                            Text& text, char** buffer, int* length, int* compressed_length,
                                            unsigned int* target_release) override try {
+    ZEK_CALL;
     return Target().MergeAndGenerateXmlNOLLightModel(first, second, mode, version, text, buffer, length,
                                                      compressed_length, target_release);
   }
   ZEK_BOUNDARY
   HRESULT Get2DRep(ZEKBaseUnknown* light_annotation, ZEKRep** rep) override try {
+    ZEK_CALL;
     return Class::Get2DRep(light_annotation, rep);
   }
   ZEK_BOUNDARY
   HRESULT GetCaptureRep(ZEKBaseUnknown* light_capture, ZEKRep** rep) override try {
+    ZEK_CALL;
     return Class::GetCaptureRep(light_capture, rep);
   }
   ZEK_BOUNDARY
   HRESULT GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) override try {
+    ZEK_CALL;
     return Class::GetPointingSpecialText(light_annotation, texts);
   }
   ZEK_BOUNDARY
@@ -167,6 +189,7 @@ struct LightServices : Tie<ZEKINOLLightServices, ZEKANXLightServicesBase> {
                             ZEKRawCollPV& views, ZEKRawCollPV& ttrs, ZEKRawCollPV& frames, ZEKRawCollPV& captures,
                             ZEKListValZEKBoolean& body_info_flags, ZEKRawCollPV& geometries,
                             unsigned int* target_release) override try {
+    ZEK_CALL;
     return Target().GrabListOfRVMReps(sets, annotation_reps, annotation_text_reps, view_reps, view_hatch_reps,
                                       held_hatch_reps, annotation_2d_reps, capture_hatch_reps, capture_text_reps,
                                       geometry_reps, capture_reps, annotations, views, ttrs, frames, captures,
@@ -174,35 +197,42 @@ struct LightServices : Tie<ZEKINOLLightServices, ZEKANXLightServicesBase> {
   }
   ZEK_BOUNDARY
   HRESULT BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) override try {
+    ZEK_CALL;
     return Target().BufferizeRep(rep, text, target_release);
   }
   ZEK_BOUNDARY
   HRESULT VisualizeAndBufferizeRep(const ZEKListValZEKBaseUnknown_var& objects, ZEKNOLVisuMngrMode mode, Text& text,
                                    Text& alternative_text) override try {
+    ZEK_CALL;
     return Target().VisualizeAndBufferizeRep(objects, mode, text, alternative_text);
   }
   ZEK_BOUNDARY
   HRESULT VisualizeAndBufferizeRep(const ZEKBaseUnknown_var& object, ZEKNOLVisuMngrMode mode, Text& text,
                                    Text& alternative_text) override try {
+    ZEK_CALL;
     return Target().VisualizeAndBufferizeRep(object, mode, text, alternative_text);
   }
   ZEK_BOUNDARY
   HRESULT BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) override try {
+    ZEK_CALL;
     return Class::BufferizeANXThumbnail(object, text);
   }
   ZEK_BOUNDARY
   HRESULT BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views, Texts& section) override try {
+    ZEK_CALL;
     return Class::BufferizeMultiPlaneSection(view, views, section);
   }
   ZEK_BOUNDARY
   HRESULT BufferizeBodyInst(ZEKBaseUnknown* capture, Texts& hidden, Filterings& visible, Filterings& relation_id_links,
                             Filterings& xml_id_links, ZEKBoolean* links_as_xml_ids, ZEKBaseUnknown* context) override
       try {
+    ZEK_CALL;
     return Target().BufferizeBodyInst(capture, hidden, visible, relation_id_links, xml_id_links, links_as_xml_ids,
                                       context);
   }
   ZEK_BOUNDARY
   HRESULT CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) override try {
+    ZEK_CALL;
     return Class::CasSecondaryTTRS(annotation, list);
   }
   ZEK_BOUNDARY

@@ -207,7 +207,10 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
     Texts paths;
   };
 
-  bool CanWrite() const try { return light_document_ != nullptr && model_builder_ != nullptr; }
+  bool CanWrite() const try {
+    ZEK_CALL;
+    return light_document_ != nullptr && model_builder_ != nullptr;
+  }
   ZEK_BOUNDARY_AS({})
   void CollectObjects(ZEKIANXList* sets, const unsigned int* target_release, CollectedObjects& objects);
   /// The text of the representation at a position from 1; empty when the list has none there.
@@ -215,7 +218,10 @@ class ZEK_MODULE_API ZEKANXLightServicesAdapt : public ZEKObject {
   /// Made on first need; null, with a report, when it cannot be.
   ZEKINOLImportPathIdServices* ImportPathIdServices();
   /// Forgets the paths of all geometric elements, and lets the elements go.
-  void CleanRGEandGeomPathIdMap() try { rge_paths_.clear(); }
+  void CleanRGEandGeomPathIdMap() try {
+    ZEK_CALL;
+    rge_paths_.clear();
+  }
   ZEK_BOUNDARY_AS()
   HRESULT GetBodyPath(IUnknown* body, ZEKRawCollint& ids);
   /// The extraction view that the view belongs to, else the view itself.
@@ -235,7 +241,10 @@ class ZEK_MODULE_API ZEKANXLightServicesBase : public ZEKANXLightServicesAdapt {
   ZEK_DECLARE_CLASS(ZEKANXLightServicesBase)
   ZEKANXLightServicesBase();
   /// Null: creation by name goes through the dictionary.
-  static ZEKBaseUnknown* CreateItself() try { return nullptr; }
+  static ZEKBaseUnknown* CreateItself() try {
+    ZEK_CALL;
+    return nullptr;
+  }
   ZEK_BOUNDARY_AS({})
 
   HRESULT RemoveGP(ZEKRep* rep) override;

@@ -37,6 +37,7 @@ ZEKANXLightModelBuilderBase::ZEKANXLightModelBuilderBase() {
 ZEKANXLightModelBuilderBase::~ZEKANXLightModelBuilderBase() = default;
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractViewType(ZEKBaseUnknown* object, unsigned short& type) try {
+  ZEK_CALL;
   if (object == nullptr) return E_FAIL;
   if (const ZEKIANXView_var view{object}) {
     const int view_type = GetterValue(view, &ZEKIANXView::GetViewType);
@@ -47,11 +48,13 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractViewType(ZEKBaseUnknown* object, uns
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractContUUID(ZEKBaseUnknown* /*object*/, ZEKUnicodeString& /*uuid*/) try {
+  ZEK_CALL;
   return E_NOTIMPL;
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractType(ZEKBaseUnknown* object, unsigned short& type) const try {
+  ZEK_CALL;
   const ZEKIANXSemanticValidity_var validity{object};
   const IID* family = nullptr;
   const IID* specific = nullptr;
@@ -62,6 +65,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractType(ZEKBaseUnknown* object, unsigne
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractSubType(ZEKBaseUnknown* object, unsigned short& subtype) const try {
+  ZEK_CALL;
   subtype = 0;
   const ZEKINOLDimensionValues_var dimension{object};
   if (!dimension) return S_FALSE;
@@ -71,6 +75,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractSubType(ZEKBaseUnknown* object, unsi
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractStatus(ZEKBaseUnknown* object, unsigned short& status) const try {
+  ZEK_CALL;
   const ZEKIANXSemanticValidity_var validity{object};
   int value = 0;
   if (validity && SUCCEEDED(validity->GetStatus(&value))) status = static_cast<unsigned short>(value);
@@ -79,6 +84,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractStatus(ZEKBaseUnknown* object, unsig
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractUUID(ZEKBaseUnknown* object, ZEKUnicodeString& uuid) const try {
+  ZEK_CALL;
   ZEKBaseUnknown* const identity = IdentityOf(object);
   if (identity == nullptr) return E_FAIL;
   const auto exact_services = CreateComponent<ZEKINOLIDServices>("ZEKNOLIDServices");
@@ -92,6 +98,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractUUID(ZEKBaseUnknown* object, ZEKUnic
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAlias(ZEKBaseUnknown* object, ZEKUnicodeString& name) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_FAIL;
   if (const ZEKIAlias_var alias{object}) name = alias->GetAlias();
   return S_OK;
@@ -99,6 +106,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAlias(ZEKBaseUnknown* object, ZEKUni
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractNodeName(ZEKBaseUnknown* object, ZEKUnicodeString& name) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_FAIL;
   if (const ZEKINavigateObject_var node{object}) {
     const std::unique_ptr<ZEKListValZEKUnicodeString> names(node->GetNames());
@@ -129,6 +137,7 @@ void KeepHeldValue(ZEKBaseUnknown* object, double first, double second, double& 
 }  // namespace
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double* value) const try {
+  ZEK_CALL;
   if (object == nullptr || value == nullptr) return E_FAIL;
   *value = kUnmeasuredValue;
   if (const ZEKIANXToleranceZone_var zone{object}) {
@@ -145,6 +154,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractValue(ZEKBaseUnknown* object, double
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractVersion(ZEKBaseUnknown* object, int& version) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   if (const ZEKIANXLightView_var view{object}) {
     view->GetVersion(version);
@@ -164,6 +174,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractVersion(ZEKBaseUnknown* object, int&
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::GetValidationString(ZEKBaseUnknown* object, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   if (!Answers<ZEKIANXLight>(object)) return S_FALSE;
   const ZEKIANXTextContent_var content{object};
@@ -174,6 +185,7 @@ HRESULT ZEKANXLightModelBuilderBase::GetValidationString(ZEKBaseUnknown* object,
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractDefAnnot(ZEKBaseUnknown* object, int* code) const try {
+  ZEK_CALL;
   if (object == nullptr || code == nullptr) return E_FAIL;
   *code = 0;
   const ZEKIANXDefaultAnnotation_var annotation{object};
@@ -190,6 +202,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractDefAnnot(ZEKBaseUnknown* object, int
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractFreeState(ZEKBaseUnknown* object, int& value) const try {
+  ZEK_CALL;
   value = -1;
   // The free state of a tolerance travels in its attribute string instead.
   if (!Answers<ZEKIANXDimension>(object)) return S_OK;
@@ -201,6 +214,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractFreeState(ZEKBaseUnknown* object, in
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractUnequallyDisposedTolZone(ZEKBaseUnknown* object, int& value) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   if (Answers<ZEKIANXShiftedProfileTolerance>(object)) {
     value = 1;

@@ -31,6 +31,7 @@ ZEKUnicodeString ModifierPositions(ZEKINOLISOSizesModifiers& size, SizeLimit lim
 HRESULT ZEKANXLightModelBuilderBase::ExtractISOSizesModifiers(const ZEKBaseUnknown_var& annotation,
                                                               const ZEKRawCollPV& annotations,
                                                               ZEKListValZEKUnicodeString& texts) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(annotation);
   ZEK_REQUIRE(!annotations.IsEmpty());
   if (const ZEKINOLISOSizesModifiers_var size{annotation}) {
@@ -45,6 +46,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractAuxiliaryFeatures(const ZEKBaseUnkno
                                                               const ZEKRawCollPV& annotations,
                                                               const ZEKRawCollPV& geometries,
                                                               ZEKListValZEKUnicodeString& texts) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(annotation);
   ZEK_REQUIRE(!annotations.IsEmpty() || !geometries.IsEmpty());
   using Indicator = ZEKIANXToleranceAuxFeatIndicator;
@@ -70,6 +72,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightModelBuilderBase::ExtractFailures(const ZEKBaseUnknown_var& annotation,
                                                      ZEKListValZEKUnicodeString& descriptions,
                                                      ZEKListValZEKUnicodeString& criticities) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(annotation);
   descriptions.RemoveAll();
   criticities.RemoveAll();

@@ -65,6 +65,7 @@ HRESULT LocateTTRS(ZEKITTRS* linked, const ZEKRawCollPV& ttrs, int& position) {
 }  // namespace
 
 void OrderGroupCache::Add(const ZEKRawCollint& members) try {
+  ZEK_CALL;
   const int group = members_.Size() + 1;
   for (const int position : members) {
     members_.Append(position);
@@ -77,6 +78,7 @@ void OrderGroupCache::Add(const ZEKRawCollint& members) try {
 ZEK_BOUNDARY_AS()
 
 bool OrderGroupCache::AppendPredecessors(int position, ZEKRawCollint& positions) const try {
+  ZEK_CALL;
   const auto index = static_cast<std::size_t>(position);
   if (index >= places_.size() || places_[index].member == 0) return false;
   for (int at = places_[index].group; at < places_[index].member; ++at) positions.Append(members_[at]);
@@ -86,6 +88,7 @@ ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAssociated(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                        ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (object == nullptr) return E_FAIL;
   const ZEKIANXSpecialText_var special{object};
   ZEKIANXList_var components;
@@ -103,6 +106,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::FillListOfIndexForGroup(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                              ZEKRawCollint& positions) try {
+  ZEK_CALL;
   ZEKIANXList_var members;
   if (const ZEKIANXOrderGroup_var group{object}) group->GetGroupComponents(members.Out(), 1);
   if (!members) return E_FAIL;
@@ -113,6 +117,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractGroup(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                   ZEKRawCollint& positions, OrderGroupCache& groups) const try {
+  ZEK_CALL;
   const int own_position = PositionOf(object, annotations);
   if (own_position == 0) return E_FAIL;
   if (Answers<ZEKIANXLight>(object)) return FillListOfIndexForGroup(object, annotations, positions);
@@ -128,6 +133,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractBasicDimFromANX(ZEKBaseUnknown* object, const ZEKRawCollPV& annotations,
                                                             ZEKRawCollint& positions) const try {
+  ZEK_CALL;
   return AppendLinkedPositions(object, &ZEKIANXAssociatedBasicDim::GetBasicDimensions, annotations, Unexported::Report,
                                positions);
 }
@@ -135,6 +141,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractANXFromBasicDim(ZEKBaseUnknown* object, const ZEKRawCollPV& exported,
                                                             ZEKRawCollint& positions) const try {
+  ZEK_CALL;
   // A basic dimension refers to objects of several kinds, and a collection holds only one of them.
   return AppendLinkedPositions(object, &ZEKIANXBasicDim::GetAssociatedANXs, exported, Unexported::Ignore, positions);
 }
@@ -142,6 +149,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractPointingANX(ZEKBaseUnknown* object, const ZEKRawCollPV& exported,
                                                         ZEKRawCollint& positions) const try {
+  ZEK_CALL;
   ZEKIANXList_var list;
   if (const ZEKIANXAssociatedBasicDim_var annotation{object}) {
     annotation->GetBasicDimensions(list.Out());
@@ -156,6 +164,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractExtCG(ZEKBaseUnknown* object, const ZEKRawCollPV& geometries,
                                                   ZEKRawCollint& positions) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   const ZEKINOLDatumSimple_var datum{object};
   ZEKListValZEKBaseUnknown_var linked;
@@ -167,6 +176,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightModelBuilderBase::ExtractComplementaryFeatures(const ZEKBaseUnknown_var& annotation,
                                                                   const ZEKRawCollPV& annotations,
                                                                   ZEKRawCollint& positions) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(annotation);
   ZEK_REQUIRE(!annotations.IsEmpty());
   const ZEKINOLPrincipalFeature_var principal{annotation};
@@ -180,6 +190,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractRefFrame(ZEKBaseUnknown* object, const ZEKRawCollPV& exported,
                                                      int* position) const try {
+  ZEK_CALL;
   const ZEKIANXAssociatedRefFrame_var annotation{object};
   ZEKIANXReferenceFrame_var frame;
   if (!annotation || FAILED(annotation->GetReferenceFrame(frame.Out())) || !frame) return E_FAIL;
@@ -189,6 +200,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractRefPlane(ZEKBaseUnknown* object, const ZEKRawCollPV& ttrs,
                                                      int& position) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   position = kNoSuchTTRS;
   const ZEKINOLExtendedCylinder_var cylinder{object};
@@ -200,6 +212,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractContactFeature(ZEKBaseUnknown* object, const ZEKRawCollPV& ttrs,
                                                            int& position) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   position = kNoSuchTTRS;
   const ZEKIANXDatumSimple_var datum{object};
@@ -212,6 +225,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractMovableDirection(ZEKBaseUnknown* object, const ZEKRawCollPV& ttrs,
                                                              int& position) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(object);
   position = kNoSuchTTRS;
   const ZEKIANXDatumTarget_var target{object};
@@ -223,6 +237,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAxisSystem(const ZEKBaseUnknown_var& frame, const ZEKRawCollPV& ttrs,
                                                        ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   if (!frame) return E_INVALIDARG;
   if (ttrs.IsEmpty()) return S_OK;
   ZEKITTRS_var axis_system;
@@ -238,12 +253,14 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractGeomPathId(ZEKIRGE* rge, ZEKPathElement* set_path,
                                                        ZEKRawCollPV* paths) const try {
+  ZEK_CALL;
   if (rge == nullptr || set_path == nullptr || paths == nullptr || !geometric_paths_) return E_FAIL;
   return geometric_paths_->GetGeomPathIdFromRGE(rge, set_path, paths);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractGeomPathId(ZEKPathElement* path, ZEKRawCollint& ids) const try {
+  ZEK_CALL;
   if (path == nullptr || !geometric_paths_) return E_FAIL;
   return geometric_paths_->GetGeomPathIdFromPath(path, ids);
 }
@@ -252,6 +269,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightModelBuilderBase::ExtractRelIdAndExtGeomPathId(ZEKITTRS* ttrs,
                                                                   ZEKListValZEKUnicodeString& relation_ids,
                                                                   ZEKListValZEKUnicodeString& paths) const try {
+  ZEK_CALL;
   ZEKINOLGeomCompExtLinks_var links;
   ZEK_RETURN_IF_FAILED(GiveInterface(ttrs, links.Out()));
   return links->GetCompExtLinksLightForm(geometric_paths_, /*as_xml_ids=*/0, relation_ids, paths);

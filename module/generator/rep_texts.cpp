@@ -23,11 +23,13 @@ HRESULT WriteImage(IUnknown* object, Image number, ZEKUnicodeString& text) {
 }  // namespace
 
 ZEKBoolean ZEKANXLightServicesAdapt::IsTessRepRequired(const unsigned int* target_release) try {
+  ZEK_CALL;
   return NativeTessAntiFlag != nullptr || target_release == nullptr || *target_release < kNativeTextRelease;
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeRep(ZEKRep* rep, Text& text, unsigned int* target_release) try {
+  ZEK_CALL;
   if (rep == nullptr) return E_FAIL;
   const ZEKSettingHpr setting = IsTessRepRequired(target_release) ? ZEKSettingHpr::Standard : ZEKSettingHpr::NativeText;
   const HRESULT written = target_release != nullptr
@@ -43,15 +45,17 @@ ZEK_BOUNDARY
 
 ZEKUnicodeString ZEKANXLightServicesAdapt::RepText(const RepList& reps, int position,
                                                    unsigned int* target_release) try {
+  ZEK_CALL;
   Text text;
   const auto index = static_cast<std::size_t>(position - 1);
   if (index < reps.size()) BufferizeRep(reps[index], text, target_release);
-  return text;
+  return ZEK_ANSWER(std::move(text));
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKBaseUnknown_var& object, ZEKNOLVisuMngrMode mode,
                                                            Text& text, Text& alternative_text) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(object);
   ZEK_REQUIRE_POINTER(visu_manager_);
   const VisualisationScope visualisation(*visu_manager_, mode);
@@ -68,6 +72,7 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKListValZEKBaseUnknown_var& objects,
                                                            ZEKNOLVisuMngrMode mode, Text& text,
                                                            Text& alternative_text) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(visu_manager_);
   ZEK_REQUIRE(!objects.IsEmpty());
   const VisualisationScope visualisation(*visu_manager_, mode);
@@ -89,6 +94,7 @@ HRESULT ZEKANXLightServicesAdapt::VisualizeAndBufferizeRep(const ZEKListValZEKBa
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::CloneRep(ZEKRep* rep, ZEKRep*& clone) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(rep);
   ZEKSceneGraph graph;
   if (FAILED(graph.AttachTo(rep))) return E_FAIL;
@@ -104,18 +110,21 @@ HRESULT ZEKANXLightServicesAdapt::CloneRep(ZEKRep* rep, ZEKRep*& clone) try {
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeThumbnail(const _SEQUENCE_octet* image, Text& text) try {
+  ZEK_CALL;
   if (image == nullptr || image->empty()) return E_FAIL;
   return ZEKCodePage::ConvertToBase64(image->data(), image->size(), text);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeANXThumbnail(ZEKBaseUnknown* object, Text& text) try {
+  ZEK_CALL;
   return WriteImage(object, kObjectImage, text);
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeSetThumbnails(ZEKINOLSet* set, Text& hide_all, Text& show,
                                                          Text& show_all) try {
+  ZEK_CALL;
   const bool has_hide_all = SUCCEEDED(WriteImage(set, kHideAllImage, hide_all));
   const bool has_show = SUCCEEDED(WriteImage(set, kShowImage, show));
   const bool has_show_all = SUCCEEDED(WriteImage(set, kShowAllImage, show_all));

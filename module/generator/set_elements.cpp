@@ -56,6 +56,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
 
   /// S_FALSE for a set without name, which is not written. A failure abandons the set; its element may stay.
   HRESULT Write(const ZEKINOLSet_var& set) try {
+    ZEK_CALL;
     const ZEKIAlias_var alias(set);
     if (!alias) return S_FALSE;
     ZEKBaseUnknown* object = IdentityOf(set);
@@ -82,6 +83,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
   ZEK_BOUNDARY
 
   void WriteSubstitute() try {
+    ZEK_CALL;
     const Texts values{
         LightMessage("TechAttrSetName") + u".1", u"ISO", u"0", u"1", last_uuid_, kMissingText, u"0", u"0", u"ISO"};
     ZEKIDOMNode_var element;
@@ -91,6 +93,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
 
  private:
   HRESULT ReadValues(ZEKINOLSet& set, Texts& values) try {
+    ZEK_CALL;
     using At = SetValue;
     ZEKBaseUnknown* object = IdentityOf(&set);
     int context_type = 0;
@@ -114,6 +117,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
   ZEK_BOUNDARY
 
   HRESULT WriteDefaultSpecifications(ZEKBaseUnknown* set, const ZEKIDOMNode_var& element) try {
+    ZEK_CALL;
     SizeOperator linear;
     SizeOperator angular;
     Text form_association;
@@ -139,6 +143,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
   ZEK_BOUNDARY
 
   HRESULT MakeTexts(SizeOperator& size) try {
+    ZEK_CALL;
     if (!size.rep) return S_OK;
     ZEK_REQUIRE_SUCCESS(generator_.BufferizeRep(size.rep, size.rep_text, run_.target_release));
     if (!IsTessRepRequired(run_.target_release)) return S_OK;
@@ -161,6 +166,7 @@ class ZEKANXLightServicesAdapt::SetWriter {
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotationSet(const GenerationRun& run, ZEKIANXList* sets,
                                                               const ZEKIDOMNode_var& root, ZEKINOLSet** first_set,
                                                               bool has_attributes) try {
+  ZEK_CALL;
   if (sets == nullptr || first_set == nullptr || !CanWrite()) return E_FAIL;
   if (run.status != nullptr) *run.status = Status::Complete;
   SetWriter writer(*this, run, root);
@@ -178,6 +184,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLAnnotationSet(const GenerationRu
 ZEK_BOUNDARY
 
 ZEKBoolean ZEKANXLightServicesAdapt::IsShiftTolZoneThumbnailSupportedOnAnnot(const ZEKINOLSet_var& set) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_HANDLE(set)) return 0;
   for (const auto& annotation : ItemsOf(ComponentsOf(set))) {
     if (Answers<ZEKIANXShiftedProfileTolerance>(annotation)) return 1;

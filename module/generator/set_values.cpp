@@ -26,6 +26,7 @@ void ReadFiltering(const ZEKIANXSetISODefaultSpecifications& defaults, ZEKANXFea
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractAnnotSetStandards(ZEKBaseUnknown* set,
                                                               ZEKListValZEKBaseUnknown_var& standards) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(set);
   const ZEKINOLSet_var annotation_set{set};
   ZEK_REQUIRE_HANDLE(annotation_set);
@@ -45,6 +46,7 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractISODefaultSpec(
     ZEKBoolean& filters_orientation, ZEKUnicodeString& orientation_filter, ZEKBoolean& filters_location,
     ZEKUnicodeString& location_filter, ZEKListValZEKBaseUnknown_var& linear_parameters,
     ZEKListValZEKBaseUnknown_var& angular_parameters, ZEKBoolean& has_specifications) const try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(set);
   const ZEKIANXSetISODefaultSpecifications_var defaults{set};
   has_specifications = defaults ? 1 : 0;
@@ -77,6 +79,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightModelBuilderBase::ExtractShifTolZoneThumbnailImageName(ZEKINOLSet* set, ZEKUnicodeString& name) const
     try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(set);
   const HRESULT result = set->GetShiftTolZoneThumbnailImageName(name);
   ZEK_REQUIRE_SUCCESS(result);

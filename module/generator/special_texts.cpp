@@ -43,6 +43,7 @@ bool GatherPointingTexts(ZEKIANX& annotation, SpecialTexts& texts) {
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::GetPointingSpecialText(ZEKIANX* light_annotation, ZEKIANXList** texts) try {
+  ZEK_CALL;
   if (light_annotation == nullptr || texts == nullptr) return E_FAIL;
   const ZEKAllocationWatch watch;
   SpecialTexts pointing;

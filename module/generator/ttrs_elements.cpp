@@ -122,6 +122,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
         parent_(parent) {}
 
   void Write(int id) try {
+    ZEK_CALL;
     ZEKBaseUnknown* object = run_.objects.ttrs[id];
     const ZEKIAlias_var alias(object);
     if (!alias) return;
@@ -142,6 +143,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
 
  private:
   Surfaces ExactSurfaces(ZEKITTRS* ttrs) try {
+    ZEK_CALL;
     Surfaces surfaces;
     ZEKListValZEKBaseUnknown_var elements;
     GetRGE(ttrs, elements);
@@ -149,11 +151,12 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
       if (element) AddElement(element, surfaces);
     }
     builder_.ExtractRelIdAndExtGeomPathId(ttrs, surfaces.relation_ids, surfaces.external_paths);
-    return surfaces;
+    return ZEK_ANSWER(std::move(surfaces));
   }
   ZEK_BOUNDARY_AS({})
 
   void AddElement(ZEKIRGE* element, Surfaces& surfaces) try {
+    ZEK_CALL;
     ZEKBaseUnknown_var geometry;
     element->GetGeometry(geometry);
     if (Answers<ZEKINOLGeometry>(geometry)) {
@@ -168,9 +171,10 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
 
   /// Computed once in the component's life; null when they cannot be.
   const Texts* PathsOf(ZEKIRGE* element, const ZEKBaseUnknown_var& geometry) try {
+    ZEK_CALL;
     ZEKBaseUnknown* identity = IdentityOf(element);
     auto& known = generator_.rge_paths_;
-    if (const auto entry = known.find(identity); entry != known.end()) return &entry->second.paths;
+    if (const auto entry = known.find(identity); entry != known.end()) return ZEK_ANSWER(&entry->second.paths);
     // Paths that memory cut short must not be kept: every later run of the component would write them.
     const ZEKAllocationWatch watch;
     Paths paths;
@@ -178,11 +182,12 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
     KnownPaths computed{identity, {}};
     AppendListsOfIntAsStrings(paths, computed.paths);
     if (watch.Failed()) return nullptr;
-    return &known.emplace(identity, std::move(computed)).first->second.paths;
+    return ZEK_ANSWER(&known.emplace(identity, std::move(computed)).first->second.paths);
   }
   ZEK_BOUNDARY_AS({})
 
   HRESULT ComputePaths(ZEKIRGE* element, const ZEKBaseUnknown_var& geometry, Paths& paths) const try {
+    ZEK_CALL;
     if (!generator_.import_manager_) {
       builder_.ExtractGeomPathId(element, set_path_, &paths);
       return S_OK;
@@ -205,6 +210,7 @@ class ZEKANXLightServicesAdapt::TTRSWriter {
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLTTRS(const GenerationRun& run, ZEKINOLSet* set,
                                                      const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (set == nullptr || !CanWrite()) return E_FAIL;
   rge_paths_.reserve(static_cast<std::size_t>(run.objects.ttrs.Size()));
   TTRSWriter writer(*this, run, set, parent);
@@ -214,6 +220,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLTTRS(const GenerationRun& run, Z
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::GetRGE(ZEKITTRS* ttrs, ZEKListValZEKBaseUnknown_var& elements) try {
+  ZEK_CALL;
   if (ttrs == nullptr) return E_FAIL;
   AppendElements(*ttrs, nullptr, elements);
   return elements.IsEmpty() ? E_FAIL : S_OK;
@@ -231,6 +238,7 @@ ZEKVltList<ZEKITTRS> SecondaryTTRSOf(IUnknown* annotation) {
 }
 
 HRESULT ZEKANXLightServicesAdapt::CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRSList** list) try {
+  ZEK_CALL;
   if (annotation == nullptr || list == nullptr || *list == nullptr) return E_INVALIDARG;
   const ZEKAllocationWatch watch;
   const ZEKVltList<ZEKITTRS> found = SecondaryTTRSOf(annotation);

@@ -67,6 +67,7 @@ Texts PlaneValues(ZEKIANXView& view) {
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run, const ZEKIDOMNode_var& parent) try {
+  ZEK_CALL;
   if (!CanWrite()) return E_FAIL;
   const CollectedObjects& all = run.objects;
   for (int id = 1; id <= all.views.Size(); ++id) {

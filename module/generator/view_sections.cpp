@@ -69,6 +69,7 @@ HRESULT AppendExactSection(ZEKIANXExtractionView* view, Texts& section) {
 }  // namespace
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeViewClipping(ZEKBaseUnknown* view, Texts& circle, Texts& polygon) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(view);
   const ZEKINOLClippingView_var clipping(view);
   ZEKBoolean circular = 0;
@@ -96,6 +97,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightServicesAdapt::BufferizeMultiPlaneSection(ZEKBaseUnknown* view, const ZEKRawCollPV& views,
                                                              Texts& section) try {
+  ZEK_CALL;
   // Without memory for its views the section would seem to hold none.
   const ZEKAllocationWatch watch;
   const ZEKIANXLightView_var light(view);
@@ -116,6 +118,7 @@ ZEK_BOUNDARY
 
 ZEKBoolean ZEKANXLightServicesAdapt::CheckExtractionView(ZEKIANXView* view,
                                                          ZEKIANXExtractionView** extraction_view) try {
+  ZEK_CALL;
   ZEKIANXExtractionViewServices_var services;
   return view != nullptr && extraction_view != nullptr &&
          SUCCEEDED(ZEKANXInstantiateComponentBase(kExtractionViewServices, services)) &&
@@ -124,13 +127,15 @@ ZEKBoolean ZEKANXLightServicesAdapt::CheckExtractionView(ZEKIANXView* view,
 ZEK_BOUNDARY_AS({})
 
 ZEKIANXView_var ZEKANXLightServicesAdapt::OwningView(ZEKIANXView* view) try {
+  ZEK_CALL;
   ZEKIANXExtractionView_var owner;
-  return CheckExtractionView(view, owner.Out()) && owner ? ZEKIANXView_var(owner) : ZEKIANXView_var(view);
+  return ZEK_ANSWER(CheckExtractionView(view, owner.Out()) && owner ? ZEKIANXView_var(owner) : ZEKIANXView_var(view));
 }
 ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightServicesAdapt::GetFirstViewOfExtView(ZEKIANXExtractionView* extraction_view,
                                                         ZEKIANXView** view) try {
+  ZEK_CALL;
   if (extraction_view == nullptr || view == nullptr) return E_FAIL;
   ZEKIANXViewList_var members;
   extraction_view->GetViews(members.Out());

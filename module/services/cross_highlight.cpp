@@ -51,6 +51,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   // with the square of the result; nothing of it is kept after the walk.
   HRESULT GetRelatedEltFromElt(const Paths& selected, ZEKPathElement* context, const double& tolerance,
                                ZEKBoolean& found, Paths& related) override try {
+    ZEK_CALL;
     auto outer = std::exchange(walk_, std::make_unique<ListedPaths>());
     const HRESULT result =
         ZEKANXNOLLXRCrossHighlightAdapt::GetRelatedEltFromElt(selected, context, tolerance, found, related);
@@ -61,6 +62,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
 
   HRESULT GetRelatedEltFromRepPath(const Paths& selected, ZEKPathElement* context, const double& /*tolerance*/,
                                    ZEKBoolean& /*found*/, Paths& related) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_HANDLE(context);
     for (const ZEKBaseUnknown_var& entry : selected) {
       auto* path = ZEKSysDynamicCast<ZEKPathElement>(entry);
@@ -75,20 +77,23 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   ZEK_BOUNDARY
 
   ZEKINOLTTRSServices_var GetApplicationServiceComponent() override try {
+    ZEK_CALL;
     ZEKINOLTTRSServices_var services;
     ZEK_CHECK_SUCCESS(ZEKNOLInstantiateComponentBase(kApplicationTTRSServices, services));
-    return services;
+    return ZEK_ANSWER(std::move(services));
   }
   ZEK_BOUNDARY_AS({})
 
   ZEKIANXTTRSServices_var GetModelServiceComponent() override try {
+    ZEK_CALL;
     ZEKIANXTTRSServices_var services;
     ZEK_CHECK_SUCCESS(ZEKANXInstantiateComponentBase(kModelTTRSServices, services));
-    return services;
+    return ZEK_ANSWER(std::move(services));
   }
   ZEK_BOUNDARY_AS({})
 
   HRESULT AddTTRSRGEPaths(ZEKITTRS* ttrs, ZEKPathElement* context, Paths& related) override try {
+    ZEK_CALL;
     if (context == nullptr || !Answers<ZEKIANXLight>(ttrs)) return E_INVALIDARG;
     ZEKListValZEKBaseUnknown_var elements;
     if (FAILED(ttrs->GetComponents(elements))) return S_OK;
@@ -104,6 +109,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
 
   HRESULT AddLightAnnotationRelated(const ZEKBaseUnknown_var& object, ZEKPathElement* context, Paths& related) override
       try {
+    ZEK_CALL;
     ZEK_REQUIRE_HANDLE(object);
     ZEK_REQUIRE_POINTER(context);
     const ZEKIANX_var annotation(object);
@@ -121,6 +127,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
 
   HRESULT GetPathsViaServiceComponent(ZEKPathElement* selected, ZEKBaseUnknown* context,
                                       ZEKIANXList** annotations) override try {
+    ZEK_CALL;
     if (selected == nullptr || annotations == nullptr) return E_FAIL;
     ZEKCreateZEKIANXList(nullptr, annotations);
     ZEKBaseUnknown* element = SelectedElementOf(*selected);
@@ -133,13 +140,15 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   ZEK_BOUNDARY
 
   ZEKBaseUnknown_var GetPLMOccurrence(ZEKPathElement* path) override try {
+    ZEK_CALL;
     if (!ZEK_CHECK_POINTER(path)) return {};
-    if (const auto shown = path->FindElement<ZEKIPLMNavRepOccurrence>()) return shown;
-    return path->FindElement<ZEKIPLMNavOccurrence>();
+    if (const auto shown = path->FindElement<ZEKIPLMNavRepOccurrence>()) return ZEK_ANSWER(std::move(shown));
+    return ZEK_ANSWER(path->FindElement<ZEKIPLMNavOccurrence>());
   }
   ZEK_BOUNDARY_AS({})
 
   HRESULT AddLightGeometryPaths(ZEKBaseUnknown_var ttrs, ZEKPathElement* context, Paths& related) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_HANDLE(ttrs);
     std::vector<PendingObject> pending;
     PushGeometriesOf(ttrs, pending);
@@ -163,6 +172,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   ZEK_BOUNDARY
 
   HRESULT GetRepPathFromPathElement(ZEKPathElement* path, ZEKRepPath& reps) override try {
+    ZEK_CALL;
     const ZEKFrmLayout* layout = ZEKFrmLayout::GetCurrentLayout();
     const ZEKFrmWindow* window = layout != nullptr ? layout->GetCurrentWindow() : nullptr;
     const ZEKViewer* viewer = window != nullptr ? window->GetViewer() : nullptr;
@@ -241,6 +251,7 @@ struct CrossHighlight : Tie<ZEKINOLCrossHighlightMngt, ZEKANXLXRCrossHighlight> 
   HRESULT GetRelatedEltFromElt(const ZEKListValZEKBaseUnknown_var& selected, ZEKPathElement* context,
                                const double& tolerance, ZEKBoolean& found,
                                ZEKListValZEKBaseUnknown_var& related) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     ZEKListValZEKBaseUnknown_var walked = related;
     ZEKBoolean found_any = found;

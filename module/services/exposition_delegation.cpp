@@ -1,4 +1,5 @@
 #include "module/services/exposition_delegation.h"
+#include "platform/object/boundary.h"
 
 #include "interfaces/exposition.h"
 #include "interfaces/set.h"
@@ -64,33 +65,44 @@ Delegation::WUQEExpositionDelegationForNOLSetInZEKProduct(ZEKObject* extended) :
 
 WUQEExpositionDelegationForNOLSetInZEKProduct::~WUQEExpositionDelegationForNOLSetInZEKProduct() = default;
 
-ZEKBaseUnknown* Delegation::CreateItself() { return ZEKAllocate<Delegation>(ZEKAllocationKind::Component); }
+ZEKBaseUnknown* Delegation::CreateItself() try {
+  ZEK_CALL;
+  return ZEK_ANSWER(ZEKAllocate<Delegation>(ZEKAllocationKind::Component));
+}
+ZEK_BOUNDARY_AS({})
 
-ZEKBaseUnknown_var Delegation::GiveDocRootProduct(const ZEKDocument& document) {
+ZEKBaseUnknown_var Delegation::GiveDocRootProduct(const ZEKDocument& document) try {
+  ZEK_CALL;
   const ZEKIDocRoots_var holder = document.GetImpl();
   if (!ZEK_CHECK_HANDLE(holder)) return {};
   const auto roots = holder->GetRoots();
-  return ZEK_CHECK_POINTER(roots) && ZEK_CHECK(!roots->IsEmpty()) ? (*roots)[1] : nullptr;
+  return ZEK_ANSWER(ZEK_CHECK_POINTER(roots) && ZEK_CHECK(!roots->IsEmpty()) ? (*roots)[1] : nullptr);
 }
+ZEK_BOUNDARY_AS({})
 
-ZEKBoolean Delegation::HasContainerForExposition(const ZEKDocument* document) {
+ZEKBoolean Delegation::HasContainerForExposition(const ZEKDocument* document) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(document)) return 0;
   const ZEKBaseUnknown_var product = GiveDocRootProduct(*document);
   return ZEK_CHECK_HANDLE(product) && CountOf(SetsOf(product)) > 0 ? 1 : 0;
 }
+ZEK_BOUNDARY_AS({})
 
 // Work that runs out of memory on the way is not answered as done, although what the result-set service did to the
 // target stays done.
 
 HRESULT Delegation::EnrichWithApplicativeInformation(ZEKWkbLifeCycleRootsBag& /*bag*/, ZEKDocument* document,
                                                      ZEKBaseUnknown_var& target_product,
-                                                     ZEKBaseUnknown_var& target_shape) {
+                                                     ZEKBaseUnknown_var& target_shape) try {
+  ZEK_CALL;
   const ZEKAllocationWatch watch;
   return watch.Answer(Enrich(document, target_product, target_shape));
 }
+ZEK_BOUNDARY
 
 HRESULT Delegation::Enrich(ZEKDocument* document, ZEKBaseUnknown_var& target_product,
-                           ZEKBaseUnknown_var& target_shape) {
+                           ZEKBaseUnknown_var& target_shape) try {
+  ZEK_CALL;
   if (!ZEK_CHECK_POINTER(document)) return S_OK;
   const ZEKBaseUnknown_var product = GiveDocRootProduct(*document);
   ZEK_REQUIRE_HANDLE(product);
@@ -108,15 +120,20 @@ HRESULT Delegation::Enrich(ZEKDocument* document, ZEKBaseUnknown_var& target_pro
   ZEK_REQUIRE(!text.IsEmpty());
   return BuildResultSet(text, target_shape);
 }
+ZEK_BOUNDARY
 
-HRESULT Delegation::CleanPrivateRep(ZEKBaseUnknown_var& target_shape) {
+HRESULT Delegation::CleanPrivateRep(ZEKBaseUnknown_var& target_shape) try {
+  ZEK_CALL;
   const ZEKAllocationWatch watch;
   return watch.Answer(Clean(target_shape));
 }
+ZEK_BOUNDARY
 
-HRESULT Delegation::Clean(ZEKBaseUnknown_var& target_shape) {
+HRESULT Delegation::Clean(ZEKBaseUnknown_var& target_shape) try {
+  ZEK_CALL;
   const auto service = Make<ZEKANXResultSetFromW5PrdSetServices>();
   ZEK_REQUIRE_SUCCESS(service->SetTargetShape(target_shape));
   ZEK_REQUIRE_SUCCESS(service->CleanTarget());
   return S_OK;
 }
+ZEK_BOUNDARY

@@ -89,7 +89,10 @@ class ZEKEANXLightModelFactoryAdvanced : public DataExtension<> {
 };
 
 struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryAdvanced> {
-  HRESULT GetLightSet(IUnknown* container, IUnknown** set) override try { return Target().GetLightSet(container, set); }
+  HRESULT GetLightSet(IUnknown* container, IUnknown** set) override try {
+    ZEK_CALL;
+    return Target().GetLightSet(container, set);
+  }
   ZEK_BOUNDARY
 
   HRESULT CreateAnnotation(IUnknown* set, IUnknown** created, const IID* family, const IID* type, ZEKRep* rep,
@@ -99,6 +102,7 @@ struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryA
                            const ZEKRawCollPV* hidden_body_paths, const ZEKRawCollPV* visible_body_paths,
                            const ZEKLightCollection* related_objects,
                            const ZEKLightCollection* auxiliary_features) override try {
+    ZEK_CALL;
     if (created == nullptr || family == nullptr || type == nullptr) return E_FAIL;
     return Target().CreateAnnotation(
         set,
@@ -109,12 +113,14 @@ struct Factory : Tie<ZEKIANXLightModelFactoryAdvanced, ZEKEANXLightModelFactoryA
   ZEK_BOUNDARY
 
   HRESULT SetTextContent(IUnknown* object, const ZEKUnicodeString& text) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     return watch.Answer(Forward(object, &ZEKIANXSetTextContent::SetTextContent, text));
   }
   ZEK_BOUNDARY
 
   HRESULT ResetResultSet(IUnknown* object) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_POINTER(object);
     if (const ZEKINOLResultSet_var result_set{object}) ZEK_REQUIRE_SUCCESS(result_set->Reset());
     return S_OK;

@@ -39,6 +39,7 @@ class ZEKLightNOLLightIDServices : public ZEKObject {
 
 struct LightIDServices : Tie<ZEKINOLLightIDServices, ZEKLightNOLLightIDServices> {
   HRESULT GetLightObjectID(IUnknown* object, ZEKUnicodeString& identifier) override try {
+    ZEK_CALL;
     const auto found = IdentifierOf(object);
     return found ? Give(*found, &identifier) : E_FAIL;
   }
@@ -46,6 +47,7 @@ struct LightIDServices : Tie<ZEKINOLLightIDServices, ZEKLightNOLLightIDServices>
 
   /// An object that cannot be listed for want of memory is not thereby missing: that answer is E_OUTOFMEMORY.
   HRESULT FindLightObjectByID(const ZEKUnicodeString& identifier, IUnknown* handler, IUnknown** object) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     Ref<IUnknown> kept;
     Forward(handler, &ZEKIANXLightModelHandler::GetLightSet, kept.Out());

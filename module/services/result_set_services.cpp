@@ -81,6 +81,7 @@ class ZEKNOLResultSetServices : public ZEKObject {
 struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices> {
   HRESULT GenerateLightModelStream(ZEKIANXList* sets, int& version, ZEKUnicodeString& text,
                                    ZEKBaseUnknown_var import_manager) override try {
+    ZEK_CALL;
     if (sets == nullptr) return E_FAIL;
     // The generator hands out nothing when it fails. Its own members may be what could not be made, before its own
     // watch opens: it must not run without them.
@@ -98,6 +99,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   /// When memory runs out the set keeps what it held, and the answer says so.
   HRESULT CreateLightSetFromStream(const ZEKUnicodeString& text, ZEKBaseUnknown* container,
                                    const ZEKBaseUnknown_var& set) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     ZEKIANXLightSet_var light_set{set};
     return watch.Answer(light_set ? ZEKANXLightParserUtil().GenerateLightModelFromBase(text, container, light_set)
@@ -106,6 +108,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   ZEK_BOUNDARY
 
   HRESULT MergeSets(ZEKIANXList* sets) override try {
+    ZEK_CALL;
     // The caller's list is touched only once everything is made.
     const ZEKAllocationWatch watch;
     ZEKBoolean has_result_set = 0;
@@ -120,6 +123,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   ZEK_BOUNDARY
 
   HRESULT ClassifySets(ZEKIANXList* sets, ZEKBoolean* has_result_set) override try {
+    ZEK_CALL;
     if (sets == nullptr || has_result_set == nullptr) return E_FAIL;
     *has_result_set = 0;
     bool found = false;
@@ -134,45 +138,60 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   }
   ZEK_BOUNDARY
 
-  HRESULT GetStandard(IUnknown* set, wchar_t** standard) override try { return GetSetStandard(set, standard); }
+  HRESULT GetStandard(IUnknown* set, wchar_t** standard) override try {
+    ZEK_CALL;
+    return GetSetStandard(set, standard);
+  }
   ZEK_BOUNDARY
   HRESULT GetParentStandard(IUnknown* set, wchar_t** standard) override try {
+    ZEK_CALL;
     return GetSetParentStandard(set, standard);
   }
   ZEK_BOUNDARY
   HRESULT GetTTRSList(IUnknown* set, ZEKITTRSList** list) override try {
+    ZEK_CALL;
     return GetSetTTRS(set, list, GivenList::Keep);
   }
   ZEK_BOUNDARY
   HRESULT GetCaptures(IUnknown* set, ZEKINOLCaptureList** list) override try {
+    ZEK_CALL;
     return GetSetCaptures(set, list, GivenList::Keep);
   }
   ZEK_BOUNDARY
   HRESULT GetGeometries(IUnknown* set, ZEKIANXGeometryList** list) override try {
+    ZEK_CALL;
     return GetSetGeometries(set, list, GivenList::Keep);
   }
   ZEK_BOUNDARY
   HRESULT SplitComponentsByInterface(IUnknown* set, ZEKIANXList** answering, const IID& iid,
                                      ZEKIANXList** others) override try {
+    ZEK_CALL;
     return SplitSetComponents(set, answering, iid, others);
   }
   ZEK_BOUNDARY
   HRESULT GetComponents(IUnknown* set, ZEKIANXList** list) override try {
+    ZEK_CALL;
     return GetSetComponents(set, list, GivenList::Keep);
   }
   ZEK_BOUNDARY
   HRESULT GetViews(IUnknown* set, ZEKIANXViewList** list) override try {
+    ZEK_CALL;
     return GetSetViews(set, list, GivenList::Keep);
   }
   ZEK_BOUNDARY
-  HRESULT GetSetType(IUnknown* set, int* type) override try { return GiveTypeCode(set, type); }
+  HRESULT GetSetType(IUnknown* set, int* type) override try {
+    ZEK_CALL;
+    return GiveTypeCode(set, type);
+  }
   ZEK_BOUNDARY
   HRESULT GetShiftTolZoneThumbnailImageName(IUnknown* set, ZEKUnicodeString& name) override try {
+    ZEK_CALL;
     return GetSetThumbnailImageName(set, name);
   }
   ZEK_BOUNDARY
 
   HRESULT GetSpecificationType(const ZEKBaseUnknown_var& set, int* type) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_HANDLE(set);
     if (const ZEKIANXLightSet_var light_set{set}) ZEK_REQUIRE_SUCCESS(light_set->GetSpecificationType(type));
     return S_OK;
@@ -180,6 +199,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   ZEK_BOUNDARY
 
   HRESULT GetContextType(const ZEKBaseUnknown_var& set, int& type) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_HANDLE(set);
     const ZEKIANXLightSet_var light_set{set};
     if (!light_set) return S_OK;
@@ -189,17 +209,22 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   }
   ZEK_BOUNDARY
 
-  HRESULT ForwardSetSlot51(IUnknown* set) override try { return Forward(set, &ZEKIANXLightSet::GetValueAt51); }
+  HRESULT ForwardSetSlot51(IUnknown* set) override try {
+    ZEK_CALL;
+    return Forward(set, &ZEKIANXLightSet::GetValueAt51);
+  }
   ZEK_BOUNDARY
 
   /// The set's answer is not passed on: the caller learns nothing from this call but that it was made.
   HRESULT CallSetSlot52(IUnknown* set) override try {
+    ZEK_CALL;
     if (const ZEKIANXLightSet_var light_set{set}) light_set->CallAt52();
     return E_FAIL;
   }
   ZEK_BOUNDARY
 
   HRESULT ForwardTTRSSlot16(IUnknown* ttrs) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_POINTER(ttrs);
     ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::CallAt16));
     return S_OK;
@@ -207,6 +232,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   ZEK_BOUNDARY
 
   HRESULT AddGeomPathIdToTTRS(IUnknown* ttrs, ZEKRawCollint* path) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_POINTER(ttrs);
     ZEK_REQUIRE_POINTER(path);
     ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::AddGeomPathId, path));
@@ -215,6 +241,7 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
   ZEK_BOUNDARY
 
   HRESULT ApplyTransformation(const ZEKBaseUnknown_var& set, const ZEKMathTransformation& transformation) override try {
+    ZEK_CALL;
     return TransformLightSet(set, transformation);
   }
   ZEK_BOUNDARY

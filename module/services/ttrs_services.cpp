@@ -99,21 +99,28 @@ class ZEKANXLightTTRSServicesImpl : public ZEKObject {
 template <class Interface>
 struct SharedServices : Tie<Interface, ZEKANXLightTTRSServicesImpl> {
   HRESULT GetTTRSClassLabel(ZEKITTRS* ttrs, ZEKUnicodeString& label) override try {
+    ZEK_CALL;
     return GiveClassLabel(ttrs, label);
   }
   ZEK_BOUNDARY
   HRESULT GetTTRSNatureLabel(ZEKITTRS* ttrs, ZEKUnicodeString& label) override try {
+    ZEK_CALL;
     return GiveNatureLabel(ttrs, label);
   }
   ZEK_BOUNDARY
-  HRESULT Slot18(IUnknown* /*object*/, ZEKIANXList** /*list*/) override try { return E_FAIL; }
+  HRESULT Slot18(IUnknown* /*object*/, ZEKIANXList** /*list*/) override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
   HRESULT GetAnnotationsOfSelectedElement(ZEKBaseUnknown* element, ZEKIANXList** list, ZEKBaseUnknown* context,
                                           const ZEKRawCollint* path_ids) override try {
+    ZEK_CALL;
     return GiveUsersOfPick({.element = element, .context = context, .path_ids = path_ids}, list);
   }
   ZEK_BOUNDARY
   HRESULT GetAnnotationsOnTTRS(ZEKITTRS* ttrs, ZEKIANXList** list, ZEKBaseUnknown* context) override try {
+    ZEK_CALL;
     return GiveUsersOfTTRS(ttrs, list, context);
   }
   ZEK_BOUNDARY
@@ -122,6 +129,7 @@ struct SharedServices : Tie<Interface, ZEKANXLightTTRSServicesImpl> {
 struct ModelServices : SharedServices<ZEKIANXTTRSServices> {
   HRESULT GetTTRSOfSelectedElement(ZEKBaseUnknown* element, int /*unused*/, ZEKITTRSList** list,
                                    ZEKBaseUnknown* context, const ZEKRawCollint* path_ids) override try {
+    ZEK_CALL;
     return FindTTRSOfPick({.element = element, .context = context, .path_ids = path_ids}, list);
   }
   ZEK_BOUNDARY
@@ -130,20 +138,24 @@ struct ModelServices : SharedServices<ZEKIANXTTRSServices> {
 struct ApplicationServices : SharedServices<ZEKINOLTTRSServices> {
   HRESULT GetAnnotationsOfSelection(ZEKPathElement* selection, ZEKBaseUnknown* element, ZEKIANXList** list,
                                     ZEKBaseUnknown* context, void* /*unused*/) override try {
+    ZEK_CALL;
     return GiveUsersOfPick({.element = element, .context = context, .selection = selection}, list);
   }
   ZEK_BOUNDARY
   HRESULT GetAttributesOfSelectedElement(ZEKBaseUnknown* element, ZEKIANXAttributeList** list, ZEKBaseUnknown* context,
                                          const ZEKRawCollint* path_ids) override try {
+    ZEK_CALL;
     return GiveUsersOfPick({.element = element, .context = context, .path_ids = path_ids}, list);
   }
   ZEK_BOUNDARY
   HRESULT GetTTRSOfSelectedElement(ZEKPathElement* selection, ZEKBaseUnknown* element, ZEKITTRSList** list,
                                    ZEKBaseUnknown* context) override try {
+    ZEK_CALL;
     return FindTTRSOfPick({.element = element, .context = context, .selection = selection}, list);
   }
   ZEK_BOUNDARY
   HRESULT GetAttributesOnTTRS(ZEKITTRS* ttrs, ZEKIANXAttributeList** list, ZEKBaseUnknown* context) override try {
+    ZEK_CALL;
     return GiveUsersOfTTRS(ttrs, list, context);
   }
   ZEK_BOUNDARY

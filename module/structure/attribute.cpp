@@ -15,21 +15,28 @@ class ZEKEANXLightAttribute : public StatelessExtension<> {
 
 struct Attribute : Tie<ZEKIANXAttribute, ZEKEANXLightAttribute> {
   HRESULT SetCategory(ZEKTTRSAttributeCategory category) override try {
+    ZEK_CALL;
     return Forward(this, &ZEKIANXLightAttribute::SetCategory, category);
   }
   ZEK_BOUNDARY
   HRESULT GetCategory(unsigned int* category) override try {
+    ZEK_CALL;
     ZEKTTRSAttributeCategory stored = 2;
     return SUCCEEDED(Forward(this, &ZEKIANXLightAttribute::GetCategory, &stored)) ? Give(stored, category) : E_FAIL;
   }
   ZEK_BOUNDARY
-  HRESULT Slot18() override try { return E_FAIL; }
+  HRESULT Slot18() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
   HRESULT GetTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
     return GiveTTRSList(this, &ZEKIANXLightAttribute::GetTTRSIds, Insert::AtFront, list);
   }
   ZEK_BOUNDARY
   HRESULT GetSet(ZEKIANXSet** set) override try {
+    ZEK_CALL;
     return Answers<ZEKIANXLightAttribute>(this) ? GiveOwningSet(this, set) : E_FAIL;
   }
   ZEK_BOUNDARY
@@ -41,11 +48,20 @@ class ZEKEANXLightAttributeANX : public StatelessExtension<> {
 };
 
 struct AttributeAsAnnotation : Tie<ZEKIANX, ZEKEANXLightAttributeANX> {
-  HRESULT Slot16() override try { return Forward(this, &ZEKIANXAttribute::Slot18); }
+  HRESULT Slot16() override try {
+    ZEK_CALL;
+    return Forward(this, &ZEKIANXAttribute::Slot18);
+  }
   ZEK_BOUNDARY
-  HRESULT GetTTRSList(ZEKITTRSList** list) override try { return Forward(this, &ZEKIANXAttribute::GetTTRSList, list); }
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
+    return Forward(this, &ZEKIANXAttribute::GetTTRSList, list);
+  }
   ZEK_BOUNDARY
-  HRESULT GetSet(ZEKIANXSet** set) override try { return Forward(this, &ZEKIANXAttribute::GetSet, set); }
+  HRESULT GetSet(ZEKIANXSet** set) override try {
+    ZEK_CALL;
+    return Forward(this, &ZEKIANXAttribute::GetSet, set);
+  }
   ZEK_BOUNDARY
 };
 

@@ -40,20 +40,31 @@ class ZEKENOLCaptureCameraInternalLight : public CodeExtension {
 
 struct InternalCamera : Tie<ZEKINOLCaptureCameraInternal, ZEKENOLCaptureCameraInternalLight> {
   int IsDefined() override try {
+    ZEK_CALL;
     int mode = 0;
     Forward(this, &Capture::IsInternalCameraDefined, &mode);
     return mode;
   }
   ZEK_BOUNDARY_AS({})
-  ZEKMathPoint GetOrigin() override try { return Target().Point(&Capture::GetInternalCameraOrigin); }
-  ZEK_BOUNDARY_AS({})
-  ZEKMathPoint GetTarget() override try { return Target().Point(&Capture::GetInternalCameraTarget); }
-  ZEK_BOUNDARY_AS({})
-  ZEKMathDirection GetSightDirection() override try {
-    return Target().Direction(&Capture::GetInternalCameraSightDirection);
+  ZEKMathPoint GetOrigin() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(Target().Point(&Capture::GetInternalCameraOrigin));
   }
   ZEK_BOUNDARY_AS({})
-  ZEKMathDirection GetUpDirection() override try { return Target().Direction(&Capture::GetInternalCameraUpDirection); }
+  ZEKMathPoint GetTarget() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(Target().Point(&Capture::GetInternalCameraTarget));
+  }
+  ZEK_BOUNDARY_AS({})
+  ZEKMathDirection GetSightDirection() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(Target().Direction(&Capture::GetInternalCameraSightDirection));
+  }
+  ZEK_BOUNDARY_AS({})
+  ZEKMathDirection GetUpDirection() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(Target().Direction(&Capture::GetInternalCameraUpDirection));
+  }
   ZEK_BOUNDARY_AS({})
 };
 

@@ -68,27 +68,50 @@ HRESULT ReportNotImplemented() {
 
 template <class Interface>
 struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
-  HRESULT GetTransientFlag1(ZEKBoolean* flag) override try { return Give(this->Target().first_flag, flag, E_FAIL); }
+  HRESULT GetTransientFlag1(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return Give(this->Target().first_flag, flag, E_FAIL);
+  }
   ZEK_BOUNDARY
-  HRESULT SetTransientFlag1(ZEKBoolean flag) override try { return Give(flag, &this->Target().first_flag); }
+  HRESULT SetTransientFlag1(ZEKBoolean flag) override try {
+    ZEK_CALL;
+    return Give(flag, &this->Target().first_flag);
+  }
   ZEK_BOUNDARY
-  HRESULT GetTransientFlag2(ZEKBoolean* flag) override try { return Give(this->Target().second_flag, flag, E_FAIL); }
+  HRESULT GetTransientFlag2(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return Give(this->Target().second_flag, flag, E_FAIL);
+  }
   ZEK_BOUNDARY
-  HRESULT SetTransientFlag2(ZEKBoolean flag) override try { return Give(flag, &this->Target().second_flag); }
+  HRESULT SetTransientFlag2(ZEKBoolean flag) override try {
+    ZEK_CALL;
+    return Give(flag, &this->Target().second_flag);
+  }
   ZEK_BOUNDARY
 
-  HRESULT GetComponents(ZEKIANXList** list) override try { return GiveCollection(this, &Capture::GetANXList, list); }
+  HRESULT GetComponents(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return GiveCollection(this, &Capture::GetANXList, list);
+  }
   ZEK_BOUNDARY
-  HRESULT GetViews(ZEKIANXViewList** list) override try { return GiveCollection(this, &Capture::GetViewList, list); }
+  HRESULT GetViews(ZEKIANXViewList** list) override try {
+    ZEK_CALL;
+    return GiveCollection(this, &Capture::GetViewList, list);
+  }
   ZEK_BOUNDARY
-  HRESULT GetObjectList(ZEKIUnknownList** list) override try { return GiveShownObjects(this, list); }
+  HRESULT GetObjectList(ZEKIUnknownList** list) override try {
+    ZEK_CALL;
+    return GiveShownObjects(this, list);
+  }
   ZEK_BOUNDARY
   HRESULT GetVisibleBodyInstances(ZEKIUnknownList** list) override try {
+    ZEK_CALL;
     return this->Target().GetVisibleBodyInstances(list);
   }
   ZEK_BOUNDARY
 
   HRESULT GetActiveView(ZEKIANXView** view) override try {
+    ZEK_CALL;
     const ZEKAllocationWatch watch;
     ZEKIANXLightView_var active;
     Forward(this, &Capture::GetActiveView, active.Out());
@@ -96,17 +119,23 @@ struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
   }
   ZEK_BOUNDARY
   HRESULT GetActiveViewState(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return RaiseFlag(this, &Capture::GetActiveViewState, flag);
   }
   ZEK_BOUNDARY
   HRESULT GetClippingPlaneFlag(ZEKBoolean* flag) override try {
+    ZEK_CALL;
     return RaiseFlag(this, &Capture::GetClippingPlaneFlag, flag);
   }
   ZEK_BOUNDARY
-  HRESULT GetCamera(ZEKI3DCamera** camera) override try { return this->Target().GetCamera("EquivalentCamera", camera); }
+  HRESULT GetCamera(ZEKI3DCamera** camera) override try {
+    ZEK_CALL;
+    return this->Target().GetCamera("EquivalentCamera", camera);
+  }
   ZEK_BOUNDARY
 
   HRESULT GetText(wchar_t** text) override try {
+    ZEK_CALL;
     const AttributeString attributes(this);
     if (text == nullptr || !attributes) return E_FAIL;
     // The factory and `SetText` store a text as it is, without the mark that the generator puts in front of it. An
@@ -115,53 +144,81 @@ struct CaptureTie : Tie<Interface, ZEKEANXCaptureLight> {
     return found.empty() ? S_OK : GiveText(found, text);
   }
   ZEK_BOUNDARY
-  HRESULT SetText(const wchar_t* text) override try { return Forward(this, &Capture::SetAttributes, text); }
+  HRESULT SetText(const wchar_t* text) override try {
+    ZEK_CALL;
+    return Forward(this, &Capture::SetAttributes, text);
+  }
   ZEK_BOUNDARY
 };
 
 struct AnnotationCapture : CaptureTie<ZEKIANXCapture> {
-  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this, set); }
+  HRESULT GetSet(ZEKIANXSet** set) override try {
+    ZEK_CALL;
+    return GiveOwningSet(this, set);
+  }
   ZEK_BOUNDARY
 };
 
 struct ApplicationCapture : CaptureTie<ZEKINOLCapture> {
-  HRESULT GetSet(ZEKINOLSet** set) override try { return GiveOwningSet(this, set); }
+  HRESULT GetSet(ZEKINOLSet** set) override try {
+    ZEK_CALL;
+    return GiveOwningSet(this, set);
+  }
   ZEK_BOUNDARY
   HRESULT GetCaptures(ZEKIANXCaptureList** list) override try {
+    ZEK_CALL;
     return GiveCollection(this, &Capture::GetCaptureList, list);
   }
   ZEK_BOUNDARY
   HRESULT GetCameraOtherThanReal(ZEKI3DCamera** camera) override try {
+    ZEK_CALL;
     return Target().GetCamera("RealCamera", camera);
   }
   ZEK_BOUNDARY
   HRESULT GetGeometryCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override try {
+    ZEK_CALL;
     return Target().GetGeometryCompExtLinks(components);
   }
   ZEK_BOUNDARY
   HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& paths) override try {
+    ZEK_CALL;
     return Target().GetExtLinkPhysicalIdPaths(paths);
   }
   ZEK_BOUNDARY
 
-  HRESULT GetViewMode(int* mode) override try { return Forward(this, &Capture::GetViewMode, mode); }
+  HRESULT GetViewMode(int* mode) override try {
+    ZEK_CALL;
+    return Forward(this, &Capture::GetViewMode, mode);
+  }
   ZEK_BOUNDARY
-  HRESULT SetViewMode(unsigned int mode) override try { return Forward(this, &Capture::SetViewMode, mode); }
+  HRESULT SetViewMode(unsigned int mode) override try {
+    ZEK_CALL;
+    return Forward(this, &Capture::SetViewMode, mode);
+  }
   ZEK_BOUNDARY
-  HRESULT GetFlag53(ZEKBoolean* flag) override try { return Forward(this, &Capture::GetFlagAt39, flag); }
+  HRESULT GetFlag53(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return Forward(this, &Capture::GetFlagAt39, flag);
+  }
   ZEK_BOUNDARY
-  HRESULT SetFlag53(ZEKBoolean flag) override try { return Forward(this, &Capture::SetFlagAt40, flag); }
+  HRESULT SetFlag53(ZEKBoolean flag) override try {
+    ZEK_CALL;
+    return Forward(this, &Capture::SetFlagAt40, flag);
+  }
   ZEK_BOUNDARY
 
   HRESULT GetRepManagement(unsigned int* value) override try {
+    ZEK_CALL;
     return GiveManagement(this, &Capture::IsRepManaged, value);
   }
   ZEK_BOUNDARY
   HRESULT GetInstanceManagement(unsigned int* value) override try {
+    ZEK_CALL;
     return GiveManagement(this, &Capture::IsInstanceManaged, value);
   }
   ZEK_BOUNDARY
   HRESULT GetFavoriteContextManagement(unsigned int* value) override try {
+    ZEK_CALL;
     const ZEKIANXLightCapture_var capture{this};
     ZEK_REQUIRE_POINTER(capture);
     int managed = 0;
@@ -171,38 +228,65 @@ struct ApplicationCapture : CaptureTie<ZEKINOLCapture> {
   }
   ZEK_BOUNDARY
   HRESULT SetFavoriteContextManagement(unsigned int value) override try {
+    ZEK_CALL;
     const ZEKIANXLightCapture_var capture{this};
     ZEK_REQUIRE_POINTER(capture);
     return capture->SetFavoriteContextManagement(value);
   }
   ZEK_BOUNDARY
   HRESULT GetInteger78(int* value) override try {
+    ZEK_CALL;
     int stored = 0;
     ZEK_REQUIRE_SUCCESS(Forward(this, &Capture::GetIntegerAt86, &stored));
     return Give(stored, value, E_FAIL);
   }
   ZEK_BOUNDARY
   HRESULT SetInteger78(unsigned int value) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_SUCCESS(Forward(this, &Capture::SetIntegerAt87, value));
     return S_OK;
   }
   ZEK_BOUNDARY
 
-  HRESULT Slot22() override try { return E_FAIL; }
+  HRESULT Slot22() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot48() override try { return E_FAIL; }
+  HRESULT Slot48() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot49() override try { return E_FAIL; }
+  HRESULT Slot49() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot72() override try { return ReportNotImplemented(); }
+  HRESULT Slot72() override try {
+    ZEK_CALL;
+    return ReportNotImplemented();
+  }
   ZEK_BOUNDARY
-  HRESULT Slot73() override try { return ReportNotImplemented(); }
+  HRESULT Slot73() override try {
+    ZEK_CALL;
+    return ReportNotImplemented();
+  }
   ZEK_BOUNDARY
-  HRESULT Slot83() override try { return ReportNotImplemented(); }
+  HRESULT Slot83() override try {
+    ZEK_CALL;
+    return ReportNotImplemented();
+  }
   ZEK_BOUNDARY
-  HRESULT Slot84() override try { return ReportNotImplemented(); }
+  HRESULT Slot84() override try {
+    ZEK_CALL;
+    return ReportNotImplemented();
+  }
   ZEK_BOUNDARY
-  HRESULT Slot85() override try { return ReportNotImplemented(); }
+  HRESULT Slot85() override try {
+    ZEK_CALL;
+    return ReportNotImplemented();
+  }
   ZEK_BOUNDARY
 };
 

@@ -54,6 +54,7 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
   /// Links that are held as XmlId paths are not part of the light form.
   HRESULT GetCompExtLinksLightForm(ZEKBaseUnknown* document, ZEKBoolean as_xml_ids, ZEKVltList<FilteringInfo>& records,
                                    GenerateXmlNOLLightModelStatus* status) override try {
+    ZEK_CALL;
     constexpr int kVisible = 1;
     const ZEKIANXLightCapture_var capture = this;
     ZEK_REQUIRE(capture);
@@ -70,6 +71,7 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
   ZEK_BOUNDARY
 
   HRESULT GetLiveSessionCompExtLinks(ZEKVltList<ComponentFilteringInfo>& records) override try {
+    ZEK_CALL;
     HeldLinks<ZEKIANXLightCapture> held;
     ZEK_RETURN_IF_FAILED(held.Read(this));
     if (held.as_relation_ids != 0) ZEK_RETURN_IF_FAILED(ResolveRelationIds(*held.data, held.rep_reference, records));
@@ -79,6 +81,7 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
 
   HRESULT GetFavoriteContextComponent(ZEKIPLMComponent_var& component,
                                       PLMIWkbVirtualObjectDescriptor_var& descriptor) override try {
+    ZEK_CALL;
     ZEKBaseUnknown_var context;
     if (const HRESULT found = FindFavoriteContext(context); found != S_OK) return found;
     descriptor = context;
@@ -154,6 +157,7 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
   /// A relation without an XmlId path keeps its place, as an empty text, so that the two lists stay parallel.
   HRESULT GetCompExtLinksLightForm(ZEKBaseUnknown* document, ZEKBoolean as_xml_ids, ZEKListValZEKUnicodeString& links,
                                    ZEKListValZEKUnicodeString& paths) override try {
+    ZEK_CALL;
     const ZEKIANXLightTTRS_var ttrs = this;
     ZEK_REQUIRE_HANDLE(ttrs);
     if (ZEKRawCollint relation_ids; SUCCEEDED(ttrs->GetRelationIds(relation_ids))) {
@@ -172,6 +176,7 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
 
   /// Only the links that are held as XmlId paths give components.
   HRESULT GetLiveSessionCompExtLinks(ZEKListValZEKBaseUnknown_var& components) override try {
+    ZEK_CALL;
     HeldLinks<ZEKIANXLightTTRS> held;
     ZEK_RETURN_IF_FAILED(held.Read(this));
     if (held.as_relation_ids != 0) kLiveTrace("RelId found");

@@ -1,4 +1,5 @@
 #include "module/structure/comp_ext_links_toolbox.h"
+#include "platform/object/boundary.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -93,9 +94,14 @@ void LinkTrace::operator()(std::string_view event, const ZEKUnicodeString& value
 
 void LinkTrace::operator()(std::string_view event, int value) const { (*this)(event, NumberText(value)); }
 
-unsigned char Toolbox::CheckCompExtLinksTraces() { return ZEKANXLightUtil::CheckLightUtilTraces(); }
+unsigned char Toolbox::CheckCompExtLinksTraces() try {
+  ZEK_CALL;
+  return ZEKANXLightUtil::CheckLightUtilTraces();
+}
+ZEK_BOUNDARY_AS({})
 
-HRESULT Toolbox::GetRepRefFromLightObj(const ZEKBaseUnknown_var& light_object, ZEKBaseUnknown_var& rep_reference) {
+HRESULT Toolbox::GetRepRefFromLightObj(const ZEKBaseUnknown_var& light_object, ZEKBaseUnknown_var& rep_reference) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(light_object);
   const ZEKIANXLight_var light = light_object;
   ZEK_REQUIRE(light);
@@ -104,8 +110,11 @@ HRESULT Toolbox::GetRepRefFromLightObj(const ZEKBaseUnknown_var& light_object, Z
   ZEK_REQUIRE_POINTER(set);
   return ZEKANXAnnotSetNavToolbox::GetRepRefOfLightSet(set, rep_reference);
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetPLMIdFromRelId(ZEKBaseUnknown* context, unsigned int relation_id, ZEKBaseUnknown_var& component) {
+HRESULT Toolbox::GetPLMIdFromRelId(ZEKBaseUnknown* context, unsigned int relation_id,
+                                   ZEKBaseUnknown_var& component) try {
+  ZEK_CALL;
   constexpr LinkTrace kTrace("ZEKANXCompExtLinksToolbox::GetPLMIdFromRelId");
   ZEK_REQUIRE_POINTER(context);
   ZEK_REQUIRE(relation_id != 0);
@@ -125,8 +134,11 @@ HRESULT Toolbox::GetPLMIdFromRelId(ZEKBaseUnknown* context, unsigned int relatio
   GetComponentFromComponentsList(path, component);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetCompFromRelId(ZEKBaseUnknown* context, unsigned int relation_id, ZEKBaseUnknown_var& component) {
+HRESULT Toolbox::GetCompFromRelId(ZEKBaseUnknown* context, unsigned int relation_id,
+                                  ZEKBaseUnknown_var& component) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(context);
   ZEK_REQUIRE(relation_id != 0);
   // What the caller's handle held before must not pass for the answer.
@@ -135,9 +147,11 @@ HRESULT Toolbox::GetCompFromRelId(ZEKBaseUnknown* context, unsigned int relation
   ZEK_REQUIRE_HANDLE(found);
   return Give(found, &component);
 }
+ZEK_BOUNDARY
 
 HRESULT Toolbox::GetPathOfPhysicaldFromRelId(ZEKBaseUnknown* context, unsigned int relation_id,
-                                             ZEKListValZEKUnicodeString& physical_ids) {
+                                             ZEKListValZEKUnicodeString& physical_ids) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(context);
   std::vector<ZEKPLMID> ids;
   ZEK_RETURN_IF_FAILED(GetPointedIds(context, relation_id, ids));
@@ -147,9 +161,11 @@ HRESULT Toolbox::GetPathOfPhysicaldFromRelId(ZEKBaseUnknown* context, unsigned i
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
 HRESULT Toolbox::GetXmlIdPathFromRelId(ZEKBaseUnknown* document, int relation_id, ZEKUnicodeString& path,
-                                       GenerateXmlNOLLightModelStatus* status) {
+                                       GenerateXmlNOLLightModelStatus* status) try {
+  ZEK_CALL;
   ZEK_REQUIRE_POINTER(document);
   ZEK_REQUIRE_POINTER(document->GetImpl());
   kXmlIdPathTrace("RelId: ", relation_id);
@@ -171,8 +187,10 @@ HRESULT Toolbox::GetXmlIdPathFromRelId(ZEKBaseUnknown* document, int relation_id
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetPLMIdFromXmlId(const ZEKUnicodeString& xml_id, ZEKBaseUnknown_var& identificator) {
+HRESULT Toolbox::GetPLMIdFromXmlId(const ZEKUnicodeString& xml_id, ZEKBaseUnknown_var& identificator) try {
+  ZEK_CALL;
   constexpr LinkTrace kTrace("ZEKANXCompExtLinksToolbox::GetPLMIdFromXmlId");
   ZEK_REQUIRE(!xml_id.IsEmpty());
   kTrace("Search on XmlId: ", xml_id);
@@ -182,8 +200,10 @@ HRESULT Toolbox::GetPLMIdFromXmlId(const ZEKUnicodeString& xml_id, ZEKBaseUnknow
   ZEK_REQUIRE_POINTER(found[1]);
   return Give(found[1], &identificator);
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetCompFromPLMId(const ZEKBaseUnknown_var& identificator, ZEKBaseUnknown_var& component) {
+HRESULT Toolbox::GetCompFromPLMId(const ZEKBaseUnknown_var& identificator, ZEKBaseUnknown_var& component) try {
+  ZEK_CALL;
   constexpr LinkTrace kTrace("ZEKANXCompExtLinksToolbox::GetCompFromPLMId");
   const ZEKIAdpPLMIdentificator_var id = identificator;
   ZEK_REQUIRE_HANDLE(id);
@@ -199,16 +219,20 @@ HRESULT Toolbox::GetCompFromPLMId(const ZEKBaseUnknown_var& identificator, ZEKBa
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetCompFromXmlId(const ZEKUnicodeString& xml_id, ZEKBaseUnknown_var& component) {
+HRESULT Toolbox::GetCompFromXmlId(const ZEKUnicodeString& xml_id, ZEKBaseUnknown_var& component) try {
+  ZEK_CALL;
   ZEK_REQUIRE(!xml_id.IsEmpty());
   ZEKBaseUnknown_var identificator;
   ZEK_REQUIRE_SUCCESS(GetPLMIdFromXmlId(xml_id, identificator));
   ZEK_REQUIRE_SUCCESS(GetCompFromPLMId(identificator, component));
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetDetailedXmlPathId(const ZEKUnicodeString& path, ZEKListValZEKUnicodeString& xml_ids) {
+HRESULT Toolbox::GetDetailedXmlPathId(const ZEKUnicodeString& path, ZEKListValZEKUnicodeString& xml_ids) try {
+  ZEK_CALL;
   constexpr LinkTrace kTrace("ZEKANXCompExtLinksToolbox::GetDetailedXmlPathId");
   ZEK_REQUIRE(!path.IsEmpty());
   kTrace("Details input path: ", path);
@@ -219,8 +243,10 @@ HRESULT Toolbox::GetDetailedXmlPathId(const ZEKUnicodeString& path, ZEKListValZE
   }
   return path.View().ends_with(u' ') ? E_UNEXPECTED : S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetCompFromXmlPathId(const ZEKListValZEKUnicodeString& xml_ids, ZEKBaseUnknown_var& component) {
+HRESULT Toolbox::GetCompFromXmlPathId(const ZEKListValZEKUnicodeString& xml_ids, ZEKBaseUnknown_var& component) try {
+  ZEK_CALL;
   constexpr LinkTrace kTrace("ZEKANXCompExtLinksToolbox::GetCompFromXmlPathId");
   ZEK_REQUIRE(!xml_ids.IsEmpty());
   kTrace("Instance list creation");
@@ -234,8 +260,11 @@ HRESULT Toolbox::GetCompFromXmlPathId(const ZEKListValZEKUnicodeString& xml_ids,
   GetComponentFromComponentsList(path, component);
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetComponentFromComponentsList(const ZEKListValZEKBaseUnknown_var& path, ZEKBaseUnknown_var& chosen) {
+HRESULT Toolbox::GetComponentFromComponentsList(const ZEKListValZEKBaseUnknown_var& path,
+                                                ZEKBaseUnknown_var& chosen) try {
+  ZEK_CALL;
   PathRoles roles;
   for (const ZEKBaseUnknown_var& element : path) {
     const ZEKIPLMNavEntity_var entity = element;
@@ -257,8 +286,10 @@ HRESULT Toolbox::GetComponentFromComponentsList(const ZEKListValZEKBaseUnknown_v
   }
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::BuildVODFromComp(const ZEKListPtrZEKIPLMComponent& instances, ZEKBaseUnknown_var& descriptor) {
+HRESULT Toolbox::BuildVODFromComp(const ZEKListPtrZEKIPLMComponent& instances, ZEKBaseUnknown_var& descriptor) try {
+  ZEK_CALL;
   using Factory = PLMIWkbVirtualObjectDescriptorFactory;
   const Var<Factory> factory = CreateComponent<Factory>(Factory::kComponentName);
   ZEK_REQUIRE_POINTER(factory);
@@ -268,14 +299,18 @@ HRESULT Toolbox::BuildVODFromComp(const ZEKListPtrZEKIPLMComponent& instances, Z
   ZEK_REQUIRE_SUCCESS(created->LoadInstances(instances));
   return Give(created, &descriptor);
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::GetObjAlias(const ZEKBaseUnknown_var& object, ZEKUnicodeString& alias) {
+HRESULT Toolbox::GetObjAlias(const ZEKBaseUnknown_var& object, ZEKUnicodeString& alias) try {
+  ZEK_CALL;
   ZEK_REQUIRE_HANDLE(object);
   if (const ZEKIAlias_var named{object}) alias = named->GetAlias();
   return S_OK;
 }
+ZEK_BOUNDARY
 
-HRESULT Toolbox::DumpObjAlias(const ZEKBaseUnknown_var& object) {
+HRESULT Toolbox::DumpObjAlias(const ZEKBaseUnknown_var& object) try {
+  ZEK_CALL;
   ZEKUnicodeString alias;
   ZEK_REQUIRE_SUCCESS(GetObjAlias(object, alias));
   const auto address = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(object->GetImpl()));
@@ -283,6 +318,7 @@ HRESULT Toolbox::DumpObjAlias(const ZEKBaseUnknown_var& object) {
                alias.ToUtf8().c_str(), address);
   return S_OK;
 }
+ZEK_BOUNDARY
 
 ZEKBaseUnknown_var ComponentOfXmlIdPath(const ZEKUnicodeString& path, LinkTrace trace) {
   ZEKListValZEKUnicodeString xml_ids;

@@ -19,16 +19,21 @@ class ZEKEANXLightDefaultSpecifications : public DataExtension<> {
 
 struct DefaultSpecifications : Tie<ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications> {
   HRESULT SetDefaultSpecs(const ZEKListValZEKBaseUnknown_var& entries) override try {
+    ZEK_CALL;
     Target().entries = entries;
     Target().ever_had_entries |= !entries.IsEmpty();
     return S_OK;
   }
   ZEK_BOUNDARY
   HRESULT GetDefaultSpecs(ZEKListValZEKBaseUnknown_var& entries) override try {
+    ZEK_CALL;
     return Give(Target().entries, &entries);
   }
   ZEK_BOUNDARY
-  int HasDefaultSpecs() override try { return Target().ever_had_entries ? 1 : 0; }
+  int HasDefaultSpecs() override try {
+    ZEK_CALL;
+    return Target().ever_had_entries ? 1 : 0;
+  }
   ZEK_BOUNDARY_AS({})
 };
 

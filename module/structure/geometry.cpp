@@ -34,45 +34,76 @@ class ZEKEANXLightGeometry : public StatelessExtension<> {
 template <class Interface>
 struct GeometryTie : Tie<Interface, ZEKEANXLightGeometry> {
   HRESULT GetTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
     return GiveTTRSList(this, &ZEKIANXLightCG::GetTTRSIds, Insert::AtFront, list);
   }
   ZEK_BOUNDARY
   HRESULT GetRepresentedTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
     return GiveTTRSList(this, &ZEKIANXLightCG::GetRepresentedTTRSIds, Insert::AtFront, list);
   }
   ZEK_BOUNDARY
   HRESULT GetValidityValue(int* status) override try {
+    ZEK_CALL;
     return Forward(this, &ZEKIANXSemanticValidity::GetStatus, status);
   }
   ZEK_BOUNDARY
-  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this, set); }
+  HRESULT GetSet(ZEKIANXSet** set) override try {
+    ZEK_CALL;
+    return GiveOwningSet(this, set);
+  }
   ZEK_BOUNDARY
 };
 
 struct Geometry : GeometryTie<ZEKIANXGeometry> {
-  HRESULT GetGeometryTypeChecked(unsigned int* type) override try { return Target().GetGeometryTypeChecked(type); }
+  HRESULT GetGeometryTypeChecked(unsigned int* type) override try {
+    ZEK_CALL;
+    return Target().GetGeometryTypeChecked(type);
+  }
   ZEK_BOUNDARY
-  HRESULT Slot21() override try { return E_FAIL; }
+  HRESULT Slot21() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
 };
 
 struct ApplicationGeometry : GeometryTie<ZEKINOLGeometry> {
-  HRESULT GetGeometryType(unsigned int* type) override try { return GiveTypeCode(this, type); }
+  HRESULT GetGeometryType(unsigned int* type) override try {
+    ZEK_CALL;
+    return GiveTypeCode(this, type);
+  }
   ZEK_BOUNDARY
-  HRESULT Slot16() override try { return E_FAIL; }
+  HRESULT Slot16() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot18() override try { return E_FAIL; }
+  HRESULT Slot18() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot20() override try { return E_FAIL; }
+  HRESULT Slot20() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot24() override try { return E_FAIL; }
+  HRESULT Slot24() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot25() override try { return E_FAIL; }
+  HRESULT Slot25() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
 };
 
 struct ExtendedCylinder : Tie<ZEKINOLExtendedCylinder, ZEKEANXLightGeometry> {
   HRESULT GetRefPlaneTTRS(ZEKITTRS** ttrs) override try {
+    ZEK_CALL;
     if (ttrs == nullptr) return E_INVALIDARG;
     ZEKITTRS_var plane;
     ZEK_RETURN_IF_FAILED(FindById(this, &ZEKIANXLightCG::GetRefPlaneTTRSId, ZEKLightKind::TTRS, plane));
@@ -83,6 +114,7 @@ struct ExtendedCylinder : Tie<ZEKINOLExtendedCylinder, ZEKEANXLightGeometry> {
 
 struct GeometryBasicDimensions : Tie<ZEKIANXAssociatedBasicDim, ZEKEANXLightGeometry> {
   HRESULT GetBasicDimensions(ZEKIANXList** list) override try {
+    ZEK_CALL;
     return GiveComponentsById(this, &ZEKIANXLightCG::GetBasicDimANXIds, ZEKLightKind::Annotation, Insert::AtFront,
                               list);
   }

@@ -28,26 +28,46 @@ class ZEKENOLLightHyperlink : public Object<ZEKINOLHyperlink> {
       : owner_(std::move(owner)), record_(std::move(record)) {}
 
   ZEKUnicodeString GetTargetName() override try {
-    if (!HasLinkType()) return record_.address;
+    ZEK_CALL;
+    if (!HasLinkType()) return ZEK_ANSWER(record_.address);
     const ZEKIAlias_var target = FindTarget();
-    return target ? target->GetAlias() : ZEKUnicodeString();
+    return ZEK_ANSWER(target ? target->GetAlias() : ZEKUnicodeString());
   }
   ZEK_BOUNDARY_AS({})
-  ZEKUnicodeString GetAnchorText() override try { return record_.anchor_text; }
+  ZEKUnicodeString GetAnchorText() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(record_.anchor_text);
+  }
   ZEK_BOUNDARY_AS({})
-  HRESULT Slot18() override try { return E_FAIL; }
+  HRESULT Slot18() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot19() override try { return E_FAIL; }
+  HRESULT Slot19() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  bool HasLinkType() override try { return record_.type != Record::kPlainAddress; }
+  bool HasLinkType() override try {
+    ZEK_CALL;
+    return record_.type != Record::kPlainAddress;
+  }
   ZEK_BOUNDARY_AS({})
   HRESULT GetAddress(ZEKUnicodeString& address) override try {
+    ZEK_CALL;
     return HasLinkType() ? S_FALSE : Give(record_.address, &address);
   }
   ZEK_BOUNDARY
-  ZEKBaseUnknown* GetTargetComponent() override try { return FindTarget().Detach(); }
+  ZEKBaseUnknown* GetTargetComponent() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(FindTarget()).Detach();
+  }
   ZEK_BOUNDARY_AS({})
-  HRESULT GetLinkType(unsigned int& type) override try { return Give(record_.type, &type); }
+  HRESULT GetLinkType(unsigned int& type) override try {
+    ZEK_CALL;
+    return Give(record_.type, &type);
+  }
   ZEK_BOUNDARY
 
  private:
@@ -88,12 +108,14 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
   using Extension::Extension;
 
   HRESULT GetHyperlinks(ZEKVltList<ZEKINOLHyperlink>& hyperlinks) override try {
+    ZEK_CALL;
     for (const Record& record : records_) hyperlinks.emplace_back(Make<ZEKENOLLightHyperlink>(this, record));
     return S_OK;
   }
   ZEK_BOUNDARY
 
   HRESULT GetHiddenText(ZEKUnicodeString& text) override try {
+    ZEK_CALL;
     if (!hidden_text_) return GetHiddenTextOf(this, text);
     return hidden_text_->IsEmpty() ? E_FAIL : Give(*hidden_text_, &text);
   }
@@ -201,15 +223,22 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
 
 struct HyperlinksWriter : Tie<ZEKINOLHyperlinksCompExtLinks, ZEKENOLLightHyperlinksManager> {
   HRESULT GetHyperlinksLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& records) override try {
+    ZEK_CALL;
     return Target().GetLightForm(document, records);
   }
   ZEK_BOUNDARY
 };
 
 struct HyperlinksReader : Tie<ZEKINOLHyperlinksSetCompExtLinks, ZEKENOLLightHyperlinksManager> {
-  HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) override try { return Target().Read(hyperlinks); }
+  HRESULT SetHyperlinksLightForm(const ZEKIDOMNode_var& hyperlinks) override try {
+    ZEK_CALL;
+    return Target().Read(hyperlinks);
+  }
   ZEK_BOUNDARY
-  HRESULT ExchangeHyperlinksLightForm(ZEKBaseUnknown_var& held) override try { return Target().Exchange(held); }
+  HRESULT ExchangeHyperlinksLightForm(ZEKBaseUnknown_var& held) override try {
+    ZEK_CALL;
+    return Target().Exchange(held);
+  }
   ZEK_BOUNDARY
 };
 

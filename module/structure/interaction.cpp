@@ -28,15 +28,17 @@ class ZEKEAliasANXLight : public StatelessExtension<ZEKIAlias> {
   using Extension::Extension;
 
   void SetAlias(const ZEKUnicodeString& name) override try {
+    ZEK_CALL;
     if (const ZEKIANXLight_var light{this}) light->SetName(name);
   }
   ZEK_BOUNDARY_AS()
 
   ZEKUnicodeString GetAlias() override try {
+    ZEK_CALL;
     const ZEKIANXLight_var light{this};
     ZEKUnicodeString name;
     if (!light || FAILED(light->GetName(name))) return {};
-    return Answers<ZEKIANXLightFake>(this) ? ShowHideText(name) : name;
+    return ZEK_ANSWER(Answers<ZEKIANXLightFake>(this) ? ShowHideText(name) : name);
   }
   ZEK_BOUNDARY_AS({})
 };
@@ -47,10 +49,12 @@ class ZEKECCPableANXLight : public StatelessExtension<ZEKICCPable> {
   using Extension::Extension;
 
   int CheckDelete(ZEKBaseUnknown*, int* allowed, ZEKUnicodeString& message) override try {
+    ZEK_CALL;
     return Refuse("ResultCantBeDeletedMessage", allowed, message);
   }
   ZEK_BOUNDARY_AS({})
   int CheckCopy(ZEKBaseUnknown*, int* allowed, ZEKUnicodeString& message) override try {
+    ZEK_CALL;
     return Refuse("ResultCantBeCopiedMessage", allowed, message);
   }
   ZEK_BOUNDARY_AS({})
@@ -68,7 +72,10 @@ class ZEKECutAndPastableANXLight : public StatelessExtension<ZEKICutAndPastable>
             "ZEKANXLightCapture", "ZEKANXLightCG", "ZEKANXLightAttribute")
   using Extension::Extension;
 
-  int Slot17() override try { return 1; }
+  int Slot17() override try {
+    ZEK_CALL;
+    return 1;
+  }
   ZEK_BOUNDARY_AS({})
 };
 

@@ -68,42 +68,52 @@ template <class Interface>
 struct ISODefaultsTie : Tie<Interface, ISODefaults> {
   using Scope = ISODefaults::Scope;
   HRESULT GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const override try {
+    ZEK_CALL;
     return this->Target().GetLinearSizeOperator(size_operator);
   }
   ZEK_BOUNDARY
   HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO size_operator, ZEKBoolean flag) override try {
+    ZEK_CALL;
     return this->Target().SetLinearSizeOperator(size_operator, flag);
   }
   ZEK_BOUNDARY
   HRESULT GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const override try {
+    ZEK_CALL;
     return this->Target().GetAngularSizeOperator(size_operator);
   }
   ZEK_BOUNDARY
   HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO size_operator, ZEKBoolean flag) override try {
+    ZEK_CALL;
     return this->Target().SetAngularSizeOperator(size_operator, flag);
   }
   ZEK_BOUNDARY
   HRESULT GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const override try {
+    ZEK_CALL;
     return this->Target().GetFormAssociationDefaultSpecElement(symbol);
   }
   ZEK_BOUNDARY
   HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb symbol) override try {
+    ZEK_CALL;
     return this->Target().SetFormAssociationDefaultSpecElement(symbol);
   }
   ZEK_BOUNDARY
   HRESULT GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const override try {
+    ZEK_CALL;
     return this->Target().GetGDTFeatureFilteringApplication(scope, applied);
   }
   ZEK_BOUNDARY
   HRESULT SetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean applied) override try {
+    ZEK_CALL;
     return this->Target().SetGDTFeatureFilteringApplication(scope, applied);
   }
   ZEK_BOUNDARY
   HRESULT GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const override try {
+    ZEK_CALL;
     return this->Target().GetGDTFeatureFiltering(scope, text);
   }
   ZEK_BOUNDARY
   HRESULT SetGDTFeatureFiltering(Scope scope, const ZEKUnicodeString* text) override try {
+    ZEK_CALL;
     return this->Target().SetGDTFeatureFiltering(scope, text);
   }
   ZEK_BOUNDARY
@@ -116,20 +126,29 @@ ZEK_DEFINE_CLASS(ZEKEANXLightSetISODefaultSpecifications, ZEKBaseUnknown, "ZEKAN
 ISODefaults::ZEKEANXLightSetISODefaultSpecifications(ZEKObject* set) : Extension(set) {}
 ZEKEANXLightSetISODefaultSpecifications::~ZEKEANXLightSetISODefaultSpecifications() = default;
 
-ZEKBaseUnknown* ISODefaults::CreateItself() { return ZEKAllocate<ISODefaults>(ZEKAllocationKind::Extension); }
+ZEKBaseUnknown* ISODefaults::CreateItself() try {
+  ZEK_CALL;
+  return ZEK_ANSWER(ZEKAllocate<ISODefaults>(ZEKAllocationKind::Extension));
+}
+ZEK_BOUNDARY_AS({})
 
-HRESULT ISODefaults::GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const {
+HRESULT ISODefaults::GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const try {
+  ZEK_CALL;
   ZEKANXAngularSizeOperatorISO unused{};
   return GetSizeOperatorForSubType("Linear", size_operator, unused);
 }
+ZEK_BOUNDARY
 
-HRESULT ISODefaults::GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const {
+HRESULT ISODefaults::GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const try {
+  ZEK_CALL;
   ZEKANXLinearSizeOperatorISO unused{};
   return GetSizeOperatorForSubType("Angular", unused, size_operator);
 }
+ZEK_BOUNDARY
 
 HRESULT ISODefaults::GetSizeOperatorForSubType(const ZEKUnicodeString& sub_type, ZEKANXLinearSizeOperatorISO& linear,
-                                               ZEKANXAngularSizeOperatorISO& angular) const {
+                                               ZEKANXAngularSizeOperatorISO& angular) const try {
+  ZEK_CALL;
   linear = ZEKANXLinearSizeOperatorISO::None;
   angular = ZEKANXAngularSizeOperatorISO::None;
   const bool wants_linear = sub_type == "Linear";
@@ -148,23 +167,30 @@ HRESULT ISODefaults::GetSizeOperatorForSubType(const ZEKUnicodeString& sub_type,
       }));
   return kISODefaultSpecSuccess;
 }
+ZEK_BOUNDARY
 
-HRESULT ISODefaults::GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const {
+HRESULT ISODefaults::GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const try {
+  ZEK_CALL;
   symbol = ZEKANXISO1101CapitalizedSymb::None;
   return ForEachEntry(
       GetImpl(), {"FormAssociation", "General"}, [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
         return ZEK_CHECK_SUCCESS(services.StringToISO1101Symbol(entry.value, symbol)) ? Walk::Stop : Walk::On;
       });
 }
+ZEK_BOUNDARY
 
-HRESULT ISODefaults::GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const {
+HRESULT ISODefaults::GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const try {
+  ZEK_CALL;
   applied = 0;
   return ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString&) { applied = 1; });
 }
+ZEK_BOUNDARY
 
-HRESULT ISODefaults::GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const {
+HRESULT ISODefaults::GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const try {
+  ZEK_CALL;
   return ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString& value) { text = value; });
 }
+ZEK_BOUNDARY
 
 int ZEKANXLightSetISODefaultSpecCondBehavior(ZEKBaseUnknown* set, const IID&) {
   const ZEKIANXLightDefaultSpecifications_var specifications{set};

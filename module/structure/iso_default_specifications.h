@@ -26,15 +26,30 @@ class ZEK_MODULE_API ZEKEANXLightSetISODefaultSpecifications : public StatelessE
   HRESULT GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const;
 
   /// A light set is read-only: the setters change nothing.
-  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO, ZEKBoolean) try { return kISODefaultSpecSuccess; }
+  HRESULT SetLinearSizeOperator(ZEKANXLinearSizeOperatorISO, ZEKBoolean) try {
+    ZEK_CALL;
+    return kISODefaultSpecSuccess;
+  }
   ZEK_BOUNDARY
-  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO, ZEKBoolean) try { return kISODefaultSpecSuccess; }
+  HRESULT SetAngularSizeOperator(ZEKANXAngularSizeOperatorISO, ZEKBoolean) try {
+    ZEK_CALL;
+    return kISODefaultSpecSuccess;
+  }
   ZEK_BOUNDARY
-  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb) try { return kISODefaultSpecSuccess; }
+  HRESULT SetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb) try {
+    ZEK_CALL;
+    return kISODefaultSpecSuccess;
+  }
   ZEK_BOUNDARY
-  HRESULT SetGDTFeatureFilteringApplication(Scope, ZEKBoolean) try { return kISODefaultSpecSuccess; }
+  HRESULT SetGDTFeatureFilteringApplication(Scope, ZEKBoolean) try {
+    ZEK_CALL;
+    return kISODefaultSpecSuccess;
+  }
   ZEK_BOUNDARY
-  HRESULT SetGDTFeatureFiltering(Scope, const ZEKUnicodeString*) try { return kISODefaultSpecSuccess; }
+  HRESULT SetGDTFeatureFiltering(Scope, const ZEKUnicodeString*) try {
+    ZEK_CALL;
+    return kISODefaultSpecSuccess;
+  }
   ZEK_BOUNDARY
 
  private:

@@ -61,24 +61,35 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
 
 struct ReferenceFrame : Tie<ZEKIANXReferenceFrame, ZEKEANXReferenceFrameLight> {
   HRESULT GetLabels(wchar_t** first, wchar_t** second, wchar_t** third) override try {
+    ZEK_CALL;
     return Target().GetLabels(first, second, third);
   }
   ZEK_BOUNDARY
-  HRESULT GetComponents(ZEKIANXList** list) override try { return Target().GetComponents(list); }
+  HRESULT GetComponents(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return Target().GetComponents(list);
+  }
   ZEK_BOUNDARY
-  HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) override try { return Target().GetAxisSystem(ttrs); }
+  HRESULT GetAxisSystem(ZEKITTRS_var& ttrs) override try {
+    ZEK_CALL;
+    return Target().GetAxisSystem(ttrs);
+  }
   ZEK_BOUNDARY
 };
 
 struct FrameAsAnnotation : BaseAnnotationTie<ZEKEANXReferenceFrameLight> {
   HRESULT GetTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
     return GiveTTRSList(this, &ZEKIANXLightRefFrame::GetTTRSIds, Insert::AtEnd, list);
   }
   ZEK_BOUNDARY
 };
 
 struct FrameBasicDimensions : Tie<ZEKIANXAssociatedBasicDim, ZEKEANXReferenceFrameLight> {
-  HRESULT GetBasicDimensions(ZEKIANXList** list) override try { return Target().GetBasicDimensions(list); }
+  HRESULT GetBasicDimensions(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return Target().GetBasicDimensions(list);
+  }
   ZEK_BOUNDARY
 };
 

@@ -90,59 +90,102 @@ class ZEKEANXSetLight : public DataExtension<> {
 
 template <class Interface>
 struct SetTie : Tie<Interface, ZEKEANXSetLight> {
-  HRESULT GetComponents(ZEKIANXList** list) override try { return GetSetComponents(this, list, GivenList::Refuse); }
+  HRESULT GetComponents(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return GetSetComponents(this, list, GivenList::Refuse);
+  }
   ZEK_BOUNDARY
-  HRESULT GetTTRSList(ZEKITTRSList** list) override try { return GetSetTTRS(this, list, GivenList::Keep); }
+  HRESULT GetTTRSList(ZEKITTRSList** list) override try {
+    ZEK_CALL;
+    return GetSetTTRS(this, list, GivenList::Keep);
+  }
   ZEK_BOUNDARY
-  HRESULT GetParentStandard(wchar_t** standard) override try { return GetSetParentStandard(this, standard); }
+  HRESULT GetParentStandard(wchar_t** standard) override try {
+    ZEK_CALL;
+    return GetSetParentStandard(this, standard);
+  }
   ZEK_BOUNDARY
-  HRESULT GetStandard(wchar_t** standard) override try { return GetSetStandard(this, standard); }
+  HRESULT GetStandard(wchar_t** standard) override try {
+    ZEK_CALL;
+    return GetSetStandard(this, standard);
+  }
   ZEK_BOUNDARY
-  HRESULT GetCurrentView(IUnknown** view) override try { return this->Target().GetCurrentView(view); }
+  HRESULT GetCurrentView(IUnknown** view) override try {
+    ZEK_CALL;
+    return this->Target().GetCurrentView(view);
+  }
   ZEK_BOUNDARY
-  HRESULT GetObjectAt49(IUnknown** product) override try { return this->Target().GetProduct(product); }
+  HRESULT GetObjectAt49(IUnknown** product) override try {
+    ZEK_CALL;
+    return this->Target().GetProduct(product);
+  }
   ZEK_BOUNDARY
 };
 
 struct ApplicationSet : SetTie<ZEKINOLSet> {
   HRESULT SplitComponentsByInterface(ZEKIANXList** answering, const IID& iid, ZEKIANXList** others) override try {
+    ZEK_CALL;
     return SplitSetComponents(this, answering, iid, others);
   }
   ZEK_BOUNDARY
-  HRESULT GetComponents(ZEKIANXList** list, int) override try { return SetTie::GetComponents(list); }
+  HRESULT GetComponents(ZEKIANXList** list, int) override try {
+    ZEK_CALL;
+    return SetTie::GetComponents(list);
+  }
   ZEK_BOUNDARY
   HRESULT GetGeometries(ZEKIANXGeometryList** list, int) override try {
+    ZEK_CALL;
     return GetSetGeometries(this, list, GivenList::Refuse);
   }
   ZEK_BOUNDARY
   HRESULT GetAttributes(ZEKIANXAttributeList** list) override try {
+    ZEK_CALL;
     return GetSetAttributes(this, list, GivenList::Refuse);
   }
   ZEK_BOUNDARY
-  HRESULT GetTTRSList(ZEKITTRSList** list, int) override try { return SetTie::GetTTRSList(list); }
+  HRESULT GetTTRSList(ZEKITTRSList** list, int) override try {
+    ZEK_CALL;
+    return SetTie::GetTTRSList(list);
+  }
   ZEK_BOUNDARY
-  HRESULT GetViews(ZEKIANXViewList** list, int) override try { return GetSetViews(this, list, GivenList::Refuse); }
+  HRESULT GetViews(ZEKIANXViewList** list, int) override try {
+    ZEK_CALL;
+    return GetSetViews(this, list, GivenList::Refuse);
+  }
   ZEK_BOUNDARY
-  HRESULT GetExtractionViews(ZEKIANXViewList** list) override try { return Target().GetExtractionViews(list); }
+  HRESULT GetExtractionViews(ZEKIANXViewList** list) override try {
+    ZEK_CALL;
+    return Target().GetExtractionViews(list);
+  }
   ZEK_BOUNDARY
-  HRESULT SetCurrentView(IUnknown* view, ZEKBoolean) override try { return Target().SetCurrentView(view); }
+  HRESULT SetCurrentView(IUnknown* view, ZEKBoolean) override try {
+    ZEK_CALL;
+    return Target().SetCurrentView(view);
+  }
   ZEK_BOUNDARY
   HRESULT GetCaptures(ZEKINOLCaptureList** list, int) override try {
+    ZEK_CALL;
     return GetSetCaptures(this, list, GivenList::Refuse);
   }
   ZEK_BOUNDARY
-  HRESULT GetSetType(int* type) override try { return GiveTypeCode(this, type); }
+  HRESULT GetSetType(int* type) override try {
+    ZEK_CALL;
+    return GiveTypeCode(this, type);
+  }
   ZEK_BOUNDARY
   HRESULT GetValueAt36(int* value) override try {
+    ZEK_CALL;
     Give(0, value);
     return E_FAIL;
   }
   ZEK_BOUNDARY
   HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) override try {
+    ZEK_CALL;
     return Target().GetReferenceStandards(texts);
   }
   ZEK_BOUNDARY
   HRESULT GetContextType(int& type) override try {
+    ZEK_CALL;
     const ZEKIANXLightSet_var set{this};
     if (!set) return E_FAIL;
     type = 0;
@@ -151,6 +194,7 @@ struct ApplicationSet : SetTie<ZEKINOLSet> {
   }
   ZEK_BOUNDARY
   HRESULT SetContextType(int type) override try {
+    ZEK_CALL;
     const ZEKIANXLightSet_var set{this};
     if (!set) return E_FAIL;
     set->SetContextType(type);
@@ -158,12 +202,17 @@ struct ApplicationSet : SetTie<ZEKINOLSet> {
   }
   ZEK_BOUNDARY
   HRESULT GetShiftTolZoneThumbnailImageName(ZEKUnicodeString& name) override try {
+    ZEK_CALL;
     return GetSetThumbnailImageName(this, name);
   }
   ZEK_BOUNDARY
-  HRESULT GetValueAt70() override try { return Target().AskLightSet(&ZEKIANXLightSet::GetValueAt70); }
+  HRESULT GetValueAt70() override try {
+    ZEK_CALL;
+    return Target().AskLightSet(&ZEKIANXLightSet::GetValueAt70);
+  }
   ZEK_BOUNDARY
   HRESULT GetUncutSupport(ZEKBoolean& flag) override try {
+    ZEK_CALL;
     return Target().AskLightSet(&ZEKIANXLightSet::GetUncutSupport, flag);
   }
   ZEK_BOUNDARY
@@ -171,21 +220,33 @@ struct ApplicationSet : SetTie<ZEKINOLSet> {
 
 struct AnnotationSet : SetTie<ZEKIANXSet> {
   HRESULT GetGeometries(ZEKIANXGeometryList** list) override try {
+    ZEK_CALL;
     return GetSetGeometries(this, list, GivenList::Refuse);
   }
   ZEK_BOUNDARY
   HRESULT GetSpecificationType(int* type) override try {
+    ZEK_CALL;
     ZEK_REQUIRE_SUCCESS(Target().AskLightSet(&ZEKIANXLightSet::GetSpecificationType, type));
     return S_FALSE;
   }
   ZEK_BOUNDARY
-  int QueryAt24() override try { return 1; }
+  int QueryAt24() override try {
+    ZEK_CALL;
+    return 1;
+  }
   ZEK_BOUNDARY_AS({})
-  HRESULT GetViews(ZEKIANXViewList** list) override try { return GetSetViews(this, list, GivenList::Refuse); }
+  HRESULT GetViews(ZEKIANXViewList** list) override try {
+    ZEK_CALL;
+    return GetSetViews(this, list, GivenList::Refuse);
+  }
   ZEK_BOUNDARY
-  HRESULT SetCurrentView(IUnknown* view) override try { return Target().SetCurrentView(view); }
+  HRESULT SetCurrentView(IUnknown* view) override try {
+    ZEK_CALL;
+    return Target().SetCurrentView(view);
+  }
   ZEK_BOUNDARY
   HRESULT GetCaptures(ZEKIANXCaptureList** list) override try {
+    ZEK_CALL;
     ZEKINOLCaptureList_var captures;
     if (const HRESULT listed = GetSetCaptures(this, captures.Out(), GivenList::Refuse); FAILED(listed)) return listed;
     return GiveInterface(captures, list);
@@ -195,6 +256,7 @@ struct AnnotationSet : SetTie<ZEKIANXSet> {
 
 struct SemanticStandards : Tie<ZEKINOLSemanticStandards, ZEKEANXSetLight> {
   HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) override try {
+    ZEK_CALL;
     return Target().GetReferenceStandards(texts);
   }
   ZEK_BOUNDARY
@@ -202,6 +264,7 @@ struct SemanticStandards : Tie<ZEKINOLSemanticStandards, ZEKEANXSetLight> {
 
 struct TechnoAttributes : Tie<ZEKINOLTechnoAttributesProvider, ZEKEANXSetLight> {
   HRESULT GetTechnoAttributes(ZEKBaseUnknown_var& root) override try {
+    ZEK_CALL;
     return Target().AskLightSet(&ZEKIANXLightSet::GetTechnoAttributes, root);
   }
   ZEK_BOUNDARY

@@ -24,31 +24,34 @@ class ZEKETTRSLight : public CodeExtension {
   ZEK_CLASS(ZEKETTRSLight, ZEKBaseUnknown, "ZEKANXLightTTRS")
   using Extension::Extension;
 
-  /// One new RGE per path, own paths first; the caller's list holds their only references.
+  /// One new RGE per path, own paths first; the caller's list holds their only references. Nothing is appended
+  /// when memory runs out.
   HRESULT GetComponents(ZEKListValZEKBaseUnknown_var& components) {
+    const ZEKAllocationWatch watch;
     const ZEKIANXLightTTRS_var ttrs{this};
     ZEK_REQUIRE(ttrs);
     const ZEKIANXLightSet_var set = LightSetOf(this);
-    if (!ZEK_CHECK_HANDLE(set)) return S_OK;
+    if (!ZEK_CHECK_HANDLE(set)) return watch.Answer(S_OK);
 
+    ZEKListValZEKBaseUnknown_var gathered;
     ZEKRawCollPV own_paths;
     ttrs->GetGeomPathIds(own_paths);
     for (const auto* path : own_paths.As<ZEKRawCollint>()) {
       if (!ZEK_CHECK(path)) continue;
-      AppendRGE(components, set, [&](ZEKIANXLightRGE& rge) { rge.AddGeomPathId(new ZEKRawCollint(*path)); });
+      AppendRGE(gathered, set, [&](ZEKIANXLightRGE& rge) { rge.AddGeomPathId(new ZEKRawCollint(*path)); });
     }
 
     ZEKRawCollint relation_ids;
     ZEKRawCollPV linked_paths;
-    if (!ReadLinks(*ttrs, relation_ids, linked_paths)) return S_OK;
+    if (!ReadLinks(*ttrs, relation_ids, linked_paths)) return watch.AppendTo(components, std::move(gathered));
     for (int link = 1; link <= relation_ids.Size(); ++link) {
       const auto* path = linked_paths.At<ZEKRawCollint>(link);
       const auto relation_id = static_cast<unsigned int>(relation_ids[link]);
       if (!ZEK_CHECK(path != nullptr && relation_id != 0)) continue;
-      AppendRGE(components, set,
+      AppendRGE(gathered, set,
                 [&](ZEKIANXLightRGE& rge) { rge.AddExtGeomPathId(relation_id, new ZEKRawCollint(*path)); });
     }
-    return S_OK;
+    return watch.AppendTo(components, std::move(gathered));
   }
 
   HRESULT GetGeometricPathIds(ZEKRawCollPV& copies) {
@@ -108,16 +111,21 @@ class ZEKETTRSLight : public CodeExtension {
 template <class Interface>
 struct TTRSTie : Tie<Interface, ZEKETTRSLight> {
   HRESULT GetComponents(ZEKListValZEKBaseUnknown_var& components) override try {
+    ZEK_CALL;
     return this->Target().GetComponents(components);
   }
   ZEK_BOUNDARY
 };
 
 struct ApplicationTTRS : TTRSTie<ZEKINOLTTRS> {
-  HRESULT GetGeometricPathIds(ZEKRawCollPV& paths) override try { return Target().GetGeometricPathIds(paths); }
+  HRESULT GetGeometricPathIds(ZEKRawCollPV& paths) override try {
+    ZEK_CALL;
+    return Target().GetGeometricPathIds(paths);
+  }
   ZEK_BOUNDARY
   HRESULT GetExtLinkPhysicalIdPaths(ZEKListValZEKListValZEKUnicodeString& components, ZEKRawCollPV& paths) override
       try {
+    ZEK_CALL;
     return Target().GetExtLinkPhysicalIdPaths(components, paths);
   }
   ZEK_BOUNDARY

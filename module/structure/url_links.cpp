@@ -1,5 +1,7 @@
 // The URLs that a light object keeps in the tail of its attribute string.
 
+#include <memory>
+
 #include "interfaces/light_capture.h"
 #include "interfaces/links.h"
 #include "interfaces/text.h"
@@ -44,16 +46,26 @@ class ZEKEDMUURLLinkLight : public DataExtension<ZEKIDMUURLLink> {
             "ZEKANXLightCG")
   explicit ZEKEDMUURLLinkLight(ZEKObject* light_object) : Extension(light_object), urls_(ReadURLs(light_object)) {}
 
-  ZEKListValZEKUnicodeString* GetURLs() override try { return new ZEKListValZEKUnicodeString(urls_); }
-  ZEK_BOUNDARY_AS({})
-  int GetURLCount() override try { return urls_.Size(); }
-  ZEK_BOUNDARY_AS({})
-  ZEKUnicodeString GetName() override try {
-    const ZEKIAlias_var alias{this};
-    return alias ? alias->GetAlias() : ZEKUnicodeString();
+  ZEKListValZEKUnicodeString* GetURLs() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(std::make_unique<ZEKListValZEKUnicodeString>(urls_)).release();
   }
   ZEK_BOUNDARY_AS({})
-  ZEKILinkableObject* GetLinkableObject() override try { return ZEKILinkableObject_var(this).Detach(); }
+  int GetURLCount() override try {
+    ZEK_CALL;
+    return urls_.Size();
+  }
+  ZEK_BOUNDARY_AS({})
+  ZEKUnicodeString GetName() override try {
+    ZEK_CALL;
+    const ZEKIAlias_var alias{this};
+    return ZEK_ANSWER(alias ? alias->GetAlias() : ZEKUnicodeString());
+  }
+  ZEK_BOUNDARY_AS({})
+  ZEKILinkableObject* GetLinkableObject() override try {
+    ZEK_CALL;
+    return ZEK_ANSWER(ZEKILinkableObject_var(this)).Detach();
+  }
   ZEK_BOUNDARY_AS({})
 
  private:

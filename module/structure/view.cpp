@@ -147,25 +147,55 @@ class ZEKEANXLightView : public CodeExtension {
 };
 
 struct View : Tie<ZEKIANXView, ZEKEANXLightView> {
-  HRESULT GetSet(ZEKIANXSet** set) override try { return GiveOwningSet(this, set); }
+  HRESULT GetSet(ZEKIANXSet** set) override try {
+    ZEK_CALL;
+    return GiveOwningSet(this, set);
+  }
   ZEK_BOUNDARY
-  HRESULT GetComponents(ZEKIANXList** list) override try { return Target().GetComponents(list); }
+  HRESULT GetComponents(ZEKIANXList** list) override try {
+    ZEK_CALL;
+    return Target().GetComponents(list);
+  }
   ZEK_BOUNDARY
-  HRESULT IsCurrentView(ZEKBoolean* flag) override try { return Target().IsCurrentView(flag); }
+  HRESULT IsCurrentView(ZEKBoolean* flag) override try {
+    ZEK_CALL;
+    return Target().IsCurrentView(flag);
+  }
   ZEK_BOUNDARY
-  HRESULT GetViewPlane(ZEKMathPlane** plane) override try { return Target().GetViewPlane(plane); }
+  HRESULT GetViewPlane(ZEKMathPlane** plane) override try {
+    ZEK_CALL;
+    return Target().GetViewPlane(plane);
+  }
   ZEK_BOUNDARY
-  HRESULT GetViewType(int* type) override try { return Target().GetViewType(type); }
+  HRESULT GetViewType(int* type) override try {
+    ZEK_CALL;
+    return Target().GetViewType(type);
+  }
   ZEK_BOUNDARY
-  HRESULT Get2DBox(double lower[2], double upper[2]) override try { return Target().Get2DBox(lower, upper); }
+  HRESULT Get2DBox(double lower[2], double upper[2]) override try {
+    ZEK_CALL;
+    return Target().Get2DBox(lower, upper);
+  }
   ZEK_BOUNDARY
-  HRESULT Slot21() override try { return E_FAIL; }
+  HRESULT Slot21() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot26() override try { return E_FAIL; }
+  HRESULT Slot26() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot27() override try { return E_FAIL; }
+  HRESULT Slot27() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
-  HRESULT Slot28() override try { return E_FAIL; }
+  HRESULT Slot28() override try {
+    ZEK_CALL;
+    return E_FAIL;
+  }
   ZEK_BOUNDARY
 };
 

@@ -69,13 +69,18 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
 };
 
 struct ExtractionView : Tie<ZEKIANXExtractionView, ZEKEANXExtractionViewLight> {
-  HRESULT GetViews(ZEKIANXViewList** list) override try { return Target().GetViews(list); }
+  HRESULT GetViews(ZEKIANXViewList** list) override try {
+    ZEK_CALL;
+    return Target().GetViews(list);
+  }
   ZEK_BOUNDARY
   HRESULT GetSectionFlag(ZEKBoolean* flag, ZEKRawCollPV*, ZEKMathPlane*) override try {
+    ZEK_CALL;
     return Target().GetSectionFlag(flag);
   }
   ZEK_BOUNDARY
   HRESULT GetSectionPlaneAndProfile(ZEKBoolean* flag, ZEKRawCollPV* points, ZEKMathPlane* plane) override try {
+    ZEK_CALL;
     return Target().GetSectionPlaneAndProfile(flag, points, plane);
   }
   ZEK_BOUNDARY
@@ -86,6 +91,7 @@ class ZEKENOLLightClippingView : public StatelessExtension<ZEKINOLClippingView> 
   using Extension::Extension;
 
   HRESULT GetClippingData(ZEKBoolean& circular, ZEKRawCollPV& points, double& radius, ZEKMathPlane&) override try {
+    ZEK_CALL;
     const ZEKIANXLightView_var view{this};
     ZEK_REQUIRE_HANDLE(view);
     return view->GetClippingData(circular, points, radius);
@@ -97,6 +103,7 @@ class ZEKENOLLightClippingView : public StatelessExtension<ZEKINOLClippingView> 
 
 /// 1 for a light view that is an extraction view.
 extern "C" ZEK_EXPORT int ZEKEANXExtractionViewLightCond(ZEKBaseUnknown* view, const IID&) try {
+  ZEK_CALL;
   ZEKBoolean is_extraction = 0;
   return SUCCEEDED(Forward(view, &ZEKIANXLightView::IsExtractionView, &is_extraction)) && is_extraction != 0 ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/foundation/collections.h"
 #include "platform/foundation/export.h"
 #include "platform/foundation/heap.h"
 #include "platform/foundation/result.h"
@@ -55,6 +56,15 @@ class ZEKAllocationWatch {
   template <class Write>
   HRESULT HandOut(const Write& hand_out) const {
     return Failed() ? E_OUTOFMEMORY : hand_out();
+  }
+  /// Appends what the call gathered to a list of its caller's, all of it or nothing: E_OUTOFMEMORY, the list as it
+  /// was, when an allocation failed or the list cannot grow; else `answer`.
+  template <class T>
+  HRESULT AppendTo(ZEKListVal<T>& caller, ZEKListVal<T>&& gathered, HRESULT answer = S_OK) const {
+    if (Failed()) return E_OUTOFMEMORY;
+    caller.Reserve(caller.Size() + gathered.Size());  // throws before anything is appended
+    for (T& item : gathered) caller.Append(std::move(item));
+    return answer;
   }
 
  private:

@@ -22,6 +22,8 @@ void LogQuietly(const char* what) noexcept {
 HRESULT ZEKAnswerAtBoundary() noexcept {
   try {
     throw;
+  } catch (const ZEKMemoryRanOutDuringCall&) {
+    return E_OUTOFMEMORY;
   } catch (const std::bad_alloc&) {
     ZEKNoteAllocationFailure();
     return E_OUTOFMEMORY;

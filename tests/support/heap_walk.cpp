@@ -61,6 +61,7 @@ std::string Difference(const std::string& expected, const std::string& found) {
 /// The child's part for allocation `nth`: its one-line verdict. "unreached" when the call made fewer.
 std::string Judge(Road& road, std::uint64_t nth, const std::string& before, const Clean& clean) {
   std::string fault;
+  road.Reset();
   FailAllocation(nth);
   const HRESULT result = CallCatching(road, fault);
   const AllocationCount count = EndFailure();
@@ -69,6 +70,7 @@ std::string Judge(Road& road, std::uint64_t nth, const std::string& before, cons
   if (result == E_OUTOFMEMORY) {
     const std::string kept = road.State();
     if (kept != before) return "fault E_OUTOFMEMORY, but the state changed " + Difference(before, kept);
+    road.Reset();
     const HRESULT again = CallCatching(road, fault);
     if (!fault.empty()) return "fault on the clean call after: " + fault;
     if (again != clean.result)
@@ -175,8 +177,9 @@ Walk WalkRoad(const RoadCase& road_case, std::uint64_t limit) {
   Children children;
   children.Start(0, [&] {
     const Quiet quiet;
-    FailAllocation(0);
     std::string fault;
+    road->Reset();
+    FailAllocation(0);
     const HRESULT result = CallCatching(*road, fault);
     const AllocationCount count = EndFailure();
     if (!fault.empty()) return "fault " + fault;
@@ -191,6 +194,10 @@ Walk WalkRoad(const RoadCase& road_case, std::uint64_t limit) {
   const std::size_t line = reference.find('\n');
   std::sscanf(reference.c_str(), "%d %llu", &clean.result, reinterpret_cast<unsigned long long*>(&walk.allocations));
   clean.state = reference.substr(line + 1);
+  if (road_case.answers && clean.result != *road_case.answers) {
+    walk.faults.push_back("the clean run answered " + Hex(clean.result) + ", not " + Hex(*road_case.answers));
+    return walk;
+  }
 
   const std::size_t width = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
   std::uint64_t next = 1;
@@ -231,7 +238,7 @@ void ExpectWalks(const RoadCase& road) {
               road.name.c_str(), static_cast<unsigned long long>(walk.allocations),
               static_cast<unsigned long long>(walk.out_of_memory), static_cast<unsigned long long>(walk.succeeded),
               walk.faults.size());
-  EXPECT_GT(walk.allocations, 0U) << road.name << " makes no allocation";
+  if (road.allocations == Allocations::Some) EXPECT_GT(walk.allocations, 0U) << road.name << " makes no allocation";
   constexpr std::size_t kShown = 25;
   for (std::size_t at = 0; at < walk.faults.size() && at < kShown; ++at) {
     ADD_FAILURE() << road.name << ", " << walk.faults[at];

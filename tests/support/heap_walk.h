@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class Road {
   Road& operator=(const Road&) = delete;
   virtual ~Road() = default;
 
+  /// Sets the outputs back to their presets before each call, where allocating does not count.
+  virtual void Reset() {}
   /// The call under test.
   virtual HRESULT Call() = 0;
   /// What the call hands out and every object of the caller's that it may change, as text; the next document of a
@@ -36,9 +39,15 @@ class Road {
   virtual std::string State() = 0;
 };
 
+/// Whether the clean call must allocate: a road that does not reach its work often allocates nothing.
+enum class Allocations { Some, Any };
+
 struct RoadCase {
   std::string name;
   std::function<std::unique_ptr<Road>()> make;
+  /// What the clean call must answer, when it matters.
+  std::optional<HRESULT> answers = std::nullopt;
+  Allocations allocations = Allocations::Some;
 };
 
 /// What a walk found.
