@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/object/allocator.h"
@@ -33,7 +34,8 @@ struct Enum {
 
 /// A row whose object `prepare` makes: it fills the road's set, object and call.
 template <class Interface, class Outputs = Nothing>
-RoadCase OperationMade(std::string operation, std::function<void(OperationRoad<Interface, Outputs>&)> prepare,
+RoadCase OperationMade(std::string operation,
+                       std::type_identity_t<std::function<void(OperationRoad<Interface, Outputs>&)>> prepare,
                        HRESULT answers = S_OK, std::function<std::string(Interface&)> shows = {}) {
   return {std::move(operation),
           [prepare, shows]() -> std::unique_ptr<Road> {
