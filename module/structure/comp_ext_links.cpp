@@ -160,16 +160,26 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
     ZEK_CALL;
     const ZEKIANXLightTTRS_var ttrs = this;
     ZEK_REQUIRE_HANDLE(ttrs);
+    ZEKListValZEKUnicodeString made_links;
     if (ZEKRawCollint relation_ids; SUCCEEDED(ttrs->GetRelationIds(relation_ids))) {
+      made_links.Reserve(relation_ids.Size());
       for (const int id : relation_ids) {
-        links.Append(LinkText(static_cast<unsigned int>(id), as_xml_ids, document, nullptr));
+        made_links.Append(LinkText(static_cast<unsigned int>(id), as_xml_ids, document, nullptr));
       }
     }
     ZEKRawCollPV inner_paths;
     const HRESULT result = ttrs->GetExtGeomPathIds(inner_paths);
+    ZEKListValZEKUnicodeString made_paths;
+    made_paths.Reserve(inner_paths.Size());
     for (const auto* ids : inner_paths.As<ZEKRawCollint>()) {
-      if (ZEK_CHECK_POINTER(ids)) paths.Append(JoinNumbers<unsigned int>(*ids, Blanks::AfterEach));
+      if (ZEK_CHECK_POINTER(ids)) made_paths.Append(JoinNumbers<unsigned int>(*ids, Blanks::AfterEach));
     }
+    // Both lists grow, or neither: room is made in both before anything is appended.
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    links.Reserve(links.Size() + made_links.Size());
+    paths.Reserve(paths.Size() + made_paths.Size());
+    for (ZEKUnicodeString& link : made_links) links.Append(std::move(link));
+    for (ZEKUnicodeString& path : made_paths) paths.Append(std::move(path));
     return result;
   }
   ZEK_BOUNDARY
@@ -186,9 +196,14 @@ class ZEKENOLGeomCompExtLinksLight : public StatelessExtension<ZEKINOLGeomCompEx
     ZEKListValZEKUnicodeString paths;
     ZEK_REQUIRE_SUCCESS(held.data->GetXmlPathIds(paths));
     kLiveTrace("Number of XmlPathId: ", paths.Size());
+    // A path whose component could not be found for want of memory is no dead link: nothing is appended then.
+    ZEKListValZEKBaseUnknown_var found;
     for (const ZEKUnicodeString& path : paths) {
-      if (ZEKBaseUnknown_var component = ComponentOfXmlIdPath(path, kLiveTrace)) components.Append(component);
+      if (ZEKBaseUnknown_var component = ComponentOfXmlIdPath(path, kLiveTrace)) found.Append(std::move(component));
     }
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    components.Reserve(components.Size() + found.Size());  // throws before anything is appended
+    for (ZEKBaseUnknown_var& component : found) components.Append(std::move(component));
     return S_OK;
   }
   ZEK_BOUNDARY

@@ -20,14 +20,17 @@ class ZEKEANXLightDefaultSpecifications : public DataExtension<> {
 struct DefaultSpecifications : Tie<ZEKIANXLightDefaultSpecifications, ZEKEANXLightDefaultSpecifications> {
   HRESULT SetDefaultSpecs(const ZEKListValZEKBaseUnknown_var& entries) override try {
     ZEK_CALL;
-    Target().entries = entries;
-    Target().ever_had_entries |= !entries.IsEmpty();
+    ZEKListValZEKBaseUnknown_var copy = entries;
+    Target().entries = std::move(copy);
+    Target().ever_had_entries |= !Target().entries.IsEmpty();
     return S_OK;
   }
   ZEK_BOUNDARY
   HRESULT GetDefaultSpecs(ZEKListValZEKBaseUnknown_var& entries) override try {
     ZEK_CALL;
-    return Give(Target().entries, &entries);
+    ZEKListValZEKBaseUnknown_var copy = Target().entries;
+    entries = std::move(copy);
+    return S_OK;
   }
   ZEK_BOUNDARY
   int HasDefaultSpecs() override try {

@@ -109,8 +109,11 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
 
   HRESULT GetHyperlinks(ZEKVltList<ZEKINOLHyperlink>& hyperlinks) override try {
     ZEK_CALL;
-    for (const Record& record : records_) hyperlinks.emplace_back(Make<ZEKENOLLightHyperlink>(this, record));
-    return S_OK;
+    ZEKVltList<ZEKINOLHyperlink> made;
+    made.reserve(records_.size());
+    for (const Record& record : records_) made.emplace_back(Make<ZEKENOLLightHyperlink>(this, record));
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    return AppendAll(hyperlinks, std::move(made));
   }
   ZEK_BOUNDARY
 
@@ -121,34 +124,31 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
   }
   ZEK_BOUNDARY
 
+  /// Appends the records to the caller's list, all of them or none.
   HRESULT GetLightForm(ZEKBaseUnknown* document, ZEKVltList<Record>& written) {
-    if (records_.empty()) return GetURLsAsRecords(written);
-    for (const Record& record : records_) written.push_back(Make<Record>(LightFormOf(record, document)));
-    return S_OK;
+    const ZEKAllocationWatch watch;
+    ZEKVltList<Record> made;
+    HRESULT result = S_OK;
+    if (records_.empty()) {
+      result = GetURLsAsRecords(made);
+    } else {
+      made.reserve(records_.size());
+      for (const Record& record : records_) made.push_back(Make<Record>(LightFormOf(record, document)));
+    }
+    return watch.Failed() ? E_OUTOFMEMORY : AppendAll(written, std::move(made), result);
   }
 
   /// Adds the `Hyperlink` children to the records that are already there, and keeps the hidden text beside them.
+  /// The manager changes only once the whole element has been read.
   HRESULT Read(const ZEKIDOMNode_var& hyperlinks) {
-    ZEK_REQUIRE_HANDLE(hyperlinks);
-    ZEK_REQUIRE(IsNamed(*hyperlinks, u"Hyperlinks"));
-    ZEKIDOMNodeList_var children;
-    hyperlinks->getChildNodes(children);
-    ZEK_REQUIRE_HANDLE(children);
-    unsigned int count = 0;
-    children->getLength(count);
-    for (unsigned int index = 0; index < count; ++index) {
-      ZEKIDOMNode_var child;
-      if (!ZEK_CHECK_SUCCESS(children->item(index, child)) || !ZEK_CHECK_HANDLE(child)) continue;
-      if (IsNamed(*child, u"HiddenText")) {
-        if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) ReadHiddenText(*element);
-      } else if (IsNamed(*child, u"Hyperlink")) {
-        if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) records_.push_back(RecordOf(*element));
-      }
-    }
-    // A document holds the hidden text beside the records whenever there is one, so their element without it says
-    // that there is none.
-    if (!hidden_text_) hidden_text_.emplace();
-    return S_OK;
+    const ZEKAllocationWatch watch;
+    std::vector<Record> records = records_;
+    std::optional<ZEKUnicodeString> hidden_text = hidden_text_;
+    const HRESULT result = ReadInto(hyperlinks, records, hidden_text);
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    records_.swap(records);
+    hidden_text_.swap(hidden_text);
+    return result;
   }
 
   /// Making the keeper is all that can fail, so it comes before anything changes.
@@ -164,15 +164,47 @@ class ZEKENOLLightHyperlinksManager : public DataExtension<ZEKINOLHyperlinksMana
  private:
   ZEK_ASSERTIONS_OF(ZEKENOLLightHyperlinksManager)
 
+  /// Appends what a call made to a list of its caller's, all of it or nothing.
+  template <class Item>
+  static HRESULT AppendAll(ZEKVltList<Item>& caller, ZEKVltList<Item>&& made, HRESULT answer = S_OK) {
+    caller.reserve(caller.size() + made.size());  // throws before anything is appended
+    for (auto& item : made) caller.push_back(std::move(item));
+    return answer;
+  }
+
+  static HRESULT ReadInto(const ZEKIDOMNode_var& hyperlinks, std::vector<Record>& records,
+                          std::optional<ZEKUnicodeString>& hidden_text) {
+    ZEK_REQUIRE_HANDLE(hyperlinks);
+    ZEK_REQUIRE(IsNamed(*hyperlinks, u"Hyperlinks"));
+    ZEKIDOMNodeList_var children;
+    hyperlinks->getChildNodes(children);
+    ZEK_REQUIRE_HANDLE(children);
+    unsigned int count = 0;
+    children->getLength(count);
+    for (unsigned int index = 0; index < count; ++index) {
+      ZEKIDOMNode_var child;
+      if (!ZEK_CHECK_SUCCESS(children->item(index, child)) || !ZEK_CHECK_HANDLE(child)) continue;
+      if (IsNamed(*child, u"HiddenText")) {
+        if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) hidden_text = HiddenTextOf(*element);
+      } else if (IsNamed(*child, u"Hyperlink")) {
+        if (const ZEKIDOMElement_var element = child; ZEK_CHECK_HANDLE(element)) records.push_back(RecordOf(*element));
+      }
+    }
+    // A document holds the hidden text beside the records whenever there is one, so their element without it says
+    // that there is none.
+    if (!hidden_text) hidden_text.emplace();
+    return S_OK;
+  }
+
   static bool IsNamed(ZEKIDOMNode& node, std::u16string_view expected) {
     ZEKUnicodeString name;
     return SUCCEEDED(node.getNodeName(name)) && name.View() == expected;
   }
 
-  void ReadHiddenText(ZEKIDOMElement& element) {
+  static ZEKUnicodeString HiddenTextOf(ZEKIDOMElement& element) {
     ZEKUnicodeString text;
     element.getAttribute(u"Text", text);
-    hidden_text_ = std::move(text);
+    return text;
   }
 
   /// The type is taken as it is written, whichever attribute gives the address.

@@ -60,9 +60,13 @@ class ZEKECCPableANXLight : public StatelessExtension<ZEKICCPable> {
   ZEK_BOUNDARY_AS({})
 
  private:
+  /// The outputs are written only once the message is made.
   static int Refuse(const char* reason, int* allowed, ZEKUnicodeString& message) {
+    const ZEKAllocationWatch watch;
+    ZEKUnicodeString text = LightMessage(reason);
+    if (watch.Failed()) return 0;
     Give(0, allowed);
-    message = LightMessage(reason);
+    message = std::move(text);
     return 0;
   }
 };

@@ -134,15 +134,23 @@ ZEK_BOUNDARY_AS({})
 
 HRESULT ISODefaults::GetLinearSizeOperator(ZEKANXLinearSizeOperatorISO& size_operator) const try {
   ZEK_CALL;
+  ZEKANXLinearSizeOperatorISO found{};
   ZEKANXAngularSizeOperatorISO unused{};
-  return GetSizeOperatorForSubType("Linear", size_operator, unused);
+  const HRESULT result = GetSizeOperatorForSubType("Linear", found, unused);
+  if (!ZEK_HELD()) return E_OUTOFMEMORY;
+  size_operator = found;
+  return result;
 }
 ZEK_BOUNDARY
 
 HRESULT ISODefaults::GetAngularSizeOperator(ZEKANXAngularSizeOperatorISO& size_operator) const try {
   ZEK_CALL;
   ZEKANXLinearSizeOperatorISO unused{};
-  return GetSizeOperatorForSubType("Angular", unused, size_operator);
+  ZEKANXAngularSizeOperatorISO found{};
+  const HRESULT result = GetSizeOperatorForSubType("Angular", unused, found);
+  if (!ZEK_HELD()) return E_OUTOFMEMORY;
+  size_operator = found;
+  return result;
 }
 ZEK_BOUNDARY
 
@@ -171,31 +179,47 @@ ZEK_BOUNDARY
 
 HRESULT ISODefaults::GetFormAssociationDefaultSpecElement(ZEKANXISO1101CapitalizedSymb& symbol) const try {
   ZEK_CALL;
-  symbol = ZEKANXISO1101CapitalizedSymb::None;
-  return ForEachEntry(
+  auto found = ZEKANXISO1101CapitalizedSymb::None;
+  const HRESULT result = ForEachEntry(
       GetImpl(), {"FormAssociation", "General"}, [&](const Entry& entry, ZEKIANXISOSpecServices& services) {
-        return ZEK_CHECK_SUCCESS(services.StringToISO1101Symbol(entry.value, symbol)) ? Walk::Stop : Walk::On;
+        return ZEK_CHECK_SUCCESS(services.StringToISO1101Symbol(entry.value, found)) ? Walk::Stop : Walk::On;
       });
+  if (!ZEK_HELD()) return E_OUTOFMEMORY;
+  symbol = found;
+  return result;
 }
 ZEK_BOUNDARY
 
 HRESULT ISODefaults::GetGDTFeatureFilteringApplication(Scope scope, ZEKBoolean& applied) const try {
   ZEK_CALL;
-  applied = 0;
-  return ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString&) { applied = 1; });
+  ZEKBoolean found = 0;
+  const HRESULT result = ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString&) { found = 1; });
+  if (!ZEK_HELD()) return E_OUTOFMEMORY;
+  applied = found;
+  return result;
 }
 ZEK_BOUNDARY
 
 HRESULT ISODefaults::GetGDTFeatureFiltering(Scope scope, ZEKUnicodeString& text) const try {
   ZEK_CALL;
-  return ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString& value) { text = value; });
+  bool matched = false;
+  ZEKUnicodeString found;
+  const HRESULT result = ForEachFiltering(GetImpl(), scope, [&](const ZEKUnicodeString& value) {
+    found = value;
+    matched = true;
+  });
+  if (!ZEK_HELD()) return E_OUTOFMEMORY;
+  if (matched) text = std::move(found);
+  return result;
 }
 ZEK_BOUNDARY
 
-int ZEKANXLightSetISODefaultSpecCondBehavior(ZEKBaseUnknown* set, const IID&) {
+int ZEKANXLightSetISODefaultSpecCondBehavior(ZEKBaseUnknown* set, const IID&) try {
+  ZEK_CALL;
   const ZEKIANXLightDefaultSpecifications_var specifications{set};
   return specifications ? specifications->HasDefaultSpecs() : 0;
 }
+ZEK_BOUNDARY_AS(0)
 
 ZEK_EXPORT_TIE(ZEKIANXSetISODefaultSpecifications, ZEKEANXLightSetISODefaultSpecifications,
                ISODefaultsTie<ZEKIANXSetISODefaultSpecifications>)

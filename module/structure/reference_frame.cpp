@@ -1,5 +1,8 @@
 // Makes a light reference frame answer as a datum reference frame, and as an annotation of its set.
 
+#include <iterator>
+#include <memory>
+
 #include "interfaces/datum.h"
 #include "interfaces/dimension.h"
 #include "interfaces/light_annotation.h"
@@ -18,6 +21,7 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
   using Extension::Extension;
 
   HRESULT GetLabels(wchar_t** first, wchar_t** second, wchar_t** third) {
+    const ZEKAllocationWatch watch;
     const ZEKIANXLightRefFrame_var frame{this};
     if (first == nullptr || second == nullptr || third == nullptr || !frame) return E_FAIL;
     KernelText attributes;
@@ -25,12 +29,19 @@ class ZEKEANXReferenceFrameLight : public CodeExtension {
     if (!attributes) return E_FAIL;
 
     const ZEKUnicodeString text = AttributeTextAsHeld(attributes.Text());
-    wchar_t** const outputs[] = {first, second, third};
+    // The labels are made first and handed out together, so that no output is written when one cannot be made.
+    std::unique_ptr<wchar_t[]> labels[3];
     std::size_t next = 0;
     for (const std::u16string_view label :
          ReadFrameLabels(AttributeCut::Of(text.View(), TypeCode::kReferenceFrame).body)) {
-      GiveText(label, outputs[next++]);
+      if (next == std::size(labels)) break;
+      wchar_t* made = nullptr;
+      GiveText(label, &made);
+      labels[next++].reset(made);
     }
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    wchar_t** const outputs[] = {first, second, third};
+    for (std::size_t at = 0; at < next; ++at) *outputs[at] = labels[at].release();
     return S_OK;
   }
 

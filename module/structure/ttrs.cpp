@@ -54,14 +54,22 @@ class ZEKETTRSLight : public CodeExtension {
     return watch.AppendTo(components, std::move(gathered));
   }
 
+  /// Appends a copy of each own path to the caller's collection, all of them or none.
   HRESULT GetGeometricPathIds(ZEKRawCollPV& copies) {
+    const ZEKAllocationWatch watch;
     const ZEKIANXLightTTRS_var ttrs{this};
     ZEKRawCollPV paths;
     const HRESULT result = ttrs ? ttrs->GetGeomPathIds(paths) : E_FAIL;
-    if (FAILED(result)) return result;
+    if (FAILED(result)) return watch.Answer(result);
+    OwnedCollection<ZEKRawCollint> made;
     for (const auto* path : paths.As<ZEKRawCollint>()) {
-      if (path != nullptr) AppendCopy(copies, *path);
+      if (path != nullptr) AppendCopy(made, *path);
     }
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    ZEKRawCollPV grown = copies;
+    for (ZEKRawCollint* copy : made.As<ZEKRawCollint>()) grown.Append(copy);
+    copies = std::move(grown);
+    made.RemoveAll();  // the caller's collection holds them now
     return result;
   }
 
