@@ -8,6 +8,7 @@
 #include "module/structure/capture_light.h"
 #include "module/structure/comp_ext_links_toolbox.h"
 #include "module/structure/forward.h"
+#include "module/structure/set_queries.h"
 #include "platform/plm/descriptor.h"
 #include "platform/plm/feature.h"
 #include "platform/visu/vis_manager.h"
@@ -150,7 +151,7 @@ HRESULT ZEKEANXCaptureLight::GetVisibleBodyInstances(ZEKIUnknownList** list) {
   const HRESULT result = AddLinkedComponents(this, shown);
   // The list is only made for something to add.
   if (shown.empty()) return watch.Answer(result);
-  const HRESULT handed = GiveElements(list, shown, Insert::AtEnd, watch);
+  const HRESULT handed = GiveAllElements(list, shown, Insert::AtEnd, watch);
   return FAILED(handed) ? handed : result;
 }
 

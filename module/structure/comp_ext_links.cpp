@@ -61,11 +61,15 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
     Links links;
     ZEK_REQUIRE_SUCCESS(capture->GetCompExtLinkRelIds(links));
     kLightTrace("Number of RelId: ", static_cast<int>(links.size()));
+    // Made apart: a path that could not be found for want of memory would pass for one that is not there.
+    ZEKVltList<FilteringInfo> made;
     for (const ZEKLightCompExtLink* link : links) {
       if (!ZEK_CHECK_POINTER(link)) continue;
-      records.push_back(
+      made.push_back(
           Make<FilteringInfo>(LinkText(link->relation_id, as_xml_ids, document, status), kVisible, link->cut));
     }
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    records.insert(records.end(), made.begin(), made.end());
     return S_OK;
   }
   ZEK_BOUNDARY
@@ -74,8 +78,13 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
     ZEK_CALL;
     HeldLinks<ZEKIANXLightCapture> held;
     ZEK_RETURN_IF_FAILED(held.Read(this));
-    if (held.as_relation_ids != 0) ZEK_RETURN_IF_FAILED(ResolveRelationIds(*held.data, held.rep_reference, records));
-    return held.as_xml_id_paths != 0 ? ResolveXmlIdPaths(*held.data, records) : S_OK;
+    // Made apart, and added to the caller's records only once every link was resolved.
+    ZEKVltList<ComponentFilteringInfo> made;
+    if (held.as_relation_ids != 0) ZEK_RETURN_IF_FAILED(ResolveRelationIds(*held.data, held.rep_reference, made));
+    const HRESULT result = held.as_xml_id_paths != 0 ? ResolveXmlIdPaths(*held.data, made) : S_OK;
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    records.insert(records.end(), made.begin(), made.end());
+    return result;
   }
   ZEK_BOUNDARY
 
@@ -84,9 +93,12 @@ class ZEKENOLCaptureCompExtLinksLight : public StatelessExtension<ZEKINOLCapture
     ZEK_CALL;
     ZEKBaseUnknown_var context;
     if (const HRESULT found = FindFavoriteContext(context); found != S_OK) return found;
-    descriptor = context;
-    component = context;
-    if (descriptor) descriptor->GetLeafComponent(component.Out());
+    PLMIWkbVirtualObjectDescriptor_var found_descriptor = context;
+    ZEKIPLMComponent_var found_component = context;
+    if (found_descriptor) found_descriptor->GetLeafComponent(found_component.Out());
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    descriptor = std::move(found_descriptor);
+    component = std::move(found_component);
     return component ? S_OK : S_FALSE;
   }
   ZEK_BOUNDARY

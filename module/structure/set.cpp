@@ -49,16 +49,21 @@ class ZEKEANXSetLight : public DataExtension<> {
   }
 
   HRESULT GetReferenceStandards(ZEKListValZEKUnicodeString& texts) {
+    const ZEKAllocationWatch watch;
     ZEKListValZEKBaseUnknown_var entries;
     ZEK_REQUIRE_SUCCESS(AskLightSet(&ZEKIANXLightSet::GetReferenceStandards, entries));
+    // Gathered apart, so that the caller's list gets all of them or none.
+    ZEKListValZEKUnicodeString gathered;
     for (const ZEKBaseUnknown_var& entry : entries) {
       const auto* standard = ZEKSysDynamicCast<ZEKANXAnnotSetReferenceStd>(entry);
       if (!ZEK_CHECK_POINTER(standard)) continue;
       ZEKUnicodeString code, year, title;
       standard->GetStandard(code, year, title);
-      texts.AppendAll({code, year, title});
+      gathered.AppendAll({code, year, title});
     }
-    ZEK_REQUIRE(texts.Size() % 3 == 0);
+    const bool whole = (texts.Size() + gathered.Size()) % 3 == 0;
+    ZEK_RETURN_IF_FAILED(watch.AppendTo(texts, std::move(gathered)));
+    ZEK_REQUIRE(whole);
     return S_OK;
   }
 

@@ -5,6 +5,7 @@
 
 #include "interfaces/light_view.h"
 #include "module/annotation/light_access.h"
+#include "module/structure/set_queries.h"
 #include "module/structure/triple.h"
 #include "module/structure/type_code.h"
 #include "platform/object/binding.h"
@@ -91,7 +92,7 @@ class ZEKEANXLightView : public CodeExtension {
         if (component) found.push_back(std::move(component));
       }
     }
-    return GiveElements(list, found, Insert::AtFront, watch);
+    return GiveAllElements(list, found, Insert::AtFront, watch);
   }
 
   HRESULT IsCurrentView(ZEKBoolean* flag) {

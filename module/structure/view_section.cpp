@@ -6,6 +6,7 @@
 #include "interfaces/light_view.h"
 #include "module/annotation/light_access.h"
 #include "module/structure/forward.h"
+#include "module/structure/set_queries.h"
 #include "module/structure/triple.h"
 #include "platform/object/binding.h"
 #include "platform/object/boundary.h"
@@ -24,7 +25,7 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
     const ZEKAllocationWatch watch;
     ListElements<ZEKIANXViewList> views;
     Gather<ZEKIANXViewList>(views, CollectionOf(this, &ZEKIANXLightView::GetViewList));
-    return GiveElements(list, views, Insert::AtFront, watch);
+    return GiveAllElements(list, views, Insert::AtFront, watch);
   }
 
   HRESULT GetSectionFlag(ZEKBoolean* flag) {
@@ -94,7 +95,20 @@ class ZEKENOLLightClippingView : public StatelessExtension<ZEKINOLClippingView> 
     ZEK_CALL;
     const ZEKIANXLightView_var view{this};
     ZEK_REQUIRE_HANDLE(view);
-    return view->GetClippingData(circular, points, radius);
+    // The light view fills copies, which reach the caller only once nothing can fail any more.
+    ZEKBoolean is_circular = circular;
+    double value = radius;
+    OwnedCollection<ZEKMathPoint2D> made;
+    const HRESULT result = view->GetClippingData(is_circular, made, value);
+    if (!ZEK_HELD()) return E_OUTOFMEMORY;
+    ZEKRawCollPV joined = points;
+    for (int at = 1; at <= made.Size(); ++at) joined.Append(made[at]);
+    // Nothing below can fail.
+    points = std::move(joined);
+    made.RemoveAll();
+    circular = is_circular;
+    radius = value;
+    return result;
   }
   ZEK_BOUNDARY
 };

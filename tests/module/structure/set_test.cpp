@@ -76,9 +76,9 @@ TEST_F(LightSet, EveryListOutputFailsWhenNoListCanBeMade) {
   expect_failed(Var<ZEKIANXCaptureList>(),
                 [&](ZEKIANXCaptureList** list) { return annotation_set->GetCaptures(list); });
 
-  // The TTRS need no list of their own; the section views do.
-  EXPECT_EQ(set->GetTTRSList(ttrs.InOut()), S_OK);
-  EXPECT_THAT(NamesIn(ttrs), ElementsAre("TTRS.1", "TTRS.2", "TTRS.1"));
+  // A given list is copied first, so that it can be given back whole when it cannot take every element.
+  EXPECT_EQ(set->GetTTRSList(ttrs.InOut()), E_OUTOFMEMORY);
+  EXPECT_THAT(NamesIn(ttrs), ElementsAre("TTRS.1"));
   EXPECT_EQ(set->GetExtractionViews(views.InOut()), E_OUTOFMEMORY);
   EXPECT_THAT(NamesIn(views), ElementsAre("ANXView.1"));
 
