@@ -6,15 +6,21 @@
 #include "interfaces/light_annotation.h"
 #include "interfaces/links.h"
 #include "platform/foundation/wide_text.h"
+#include "platform/object/allocator.h"
 
 HRESULT GetURLCountOf(ZEKBaseUnknown* light_object, int* count) {
+  const ZEKAllocationWatch watch;
   const ZEKIDMUURLLink_var links{light_object};
-  return links ? Give(links->GetURLCount(), count, E_FAIL) : E_FAIL;
+  if (!links) return watch.Answer(E_FAIL);
+  const int found = links->GetURLCount();
+  return watch.HandOut([&] { return Give(found, count, E_FAIL); });
 }
 
 HRESULT GetURLOf(ZEKBaseUnknown* light_object, int position, wchar_t** url) {
+  const ZEKAllocationWatch watch;
   const ZEKIDMUURLLink_var links{light_object};
   const std::unique_ptr<ZEKListValZEKUnicodeString> urls{links ? links->GetURLs() : nullptr};
+  if (watch.Failed()) return E_OUTOFMEMORY;
   if (!urls || position < 1 || position > urls->Size()) return E_FAIL;
   return GiveText((*urls)[position], url);
 }

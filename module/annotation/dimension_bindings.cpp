@@ -109,15 +109,28 @@ struct AssociatedBasicDimensions : AnnotationTie<ZEKIANXAssociatedBasicDim> {
 };
 
 struct BasicDimension : AnnotationTie<ZEKIANXBasicDim> {
+  /// The annotations go in front of what the list holds, the frames and geometries behind it, all of them or none.
   HRESULT GetAssociatedANXs(ZEKIANXList** list) override try {
     ZEK_CALL;
-    ZEK_RETURN_IF_FAILED(GiveRelatedAnnotations(Self(), list));
+    ZEK_REQUIRE_POINTER(list);
+    const ZEKAllocationWatch watch;
+    ListElements<ZEKIANXList> in_front;
+    ListElements<ZEKIANXList> behind;
+    ZEK_RETURN_IF_FAILED(
+        GatherComponentsById(Self(), &ZEKIANXLightAnnotation::GetBasicDimANXIds, ZEKLightKind::Annotation, in_front));
     if (TypeCodeOf(Self()) == TypeCode::kBasicDim) {
-      ListFiller filler(*list, Insert::AtEnd);
-      for (ZEKBaseUnknown* frame : FramesListing(Self())) ZEK_CHECK(filler.Add(frame));
+      for (ZEKBaseUnknown* frame : FramesListing(Self())) {
+        // A frame that cannot be listed is told of; one that could not be bound for want of memory is no such fault.
+        if (ZEKIANXComponent_var element{frame}) {
+          behind.push_back(std::move(element));
+        } else if (!watch.Failed()) {
+          ZEK_CHECK(false);
+        }
+      }
     }
-    return GiveComponentsById(Self(), &ZEKIANXLightAnnotation::GetBasicDimCGIds, ZEKLightKind::Geometry, Insert::AtEnd,
-                              list);
+    ZEK_RETURN_IF_FAILED(
+        GatherComponentsById(Self(), &ZEKIANXLightAnnotation::GetBasicDimCGIds, ZEKLightKind::Geometry, behind));
+    return GiveElements(list, in_front, behind, watch);
   }
   ZEK_BOUNDARY
 };

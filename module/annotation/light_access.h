@@ -1,6 +1,7 @@
 // How every extension reaches what its light object refers to: the owning set, and objects by id.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -32,18 +33,61 @@ void Gather(ListElements<List>& elements, const ZEKLightCollection* collection) 
   }
 }
 
-/// Hands the elements out: in a new list when the output holds none, else into the caller's list. E_OUTOFMEMORY, and
-/// the output as it was, when an allocation failed since the watch began.
+/// Adds `front` at the front of a list and `back` at its end, all or none: when an addition fails for want of memory,
+/// those made are taken out again, the last first, where the list can take an element out, and the failure goes on.
 template <class List>
-HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {
+void AddAllOrNone(List& list, const ListElements<List>& front, const ListElements<List>& back) {
+  std::vector<typename List::ElementType*> added;
+  added.reserve(front.size() + back.size());  // throws before the list changes
+  const ZEKAllocationWatch watch;
+  const auto put_back = [&] {
+    if constexpr (requires { list.Remove(added.back()); }) {
+      for (auto element = added.rbegin(); element != added.rend(); ++element) list.Remove(*element);
+    }
+  };
+  try {
+    unsigned int position = 0;
+    const auto add = [&](const auto& element) {
+      if (SUCCEEDED(list.Add(position, element))) {
+        ++position;
+        added.push_back(element.Get());
+      }
+      return !watch.Failed();
+    };
+    for (const auto& element : front) {
+      if (!add(element)) return put_back();
+    }
+    position = CountOf(&list);
+    for (const auto& element : back) {
+      if (!add(element)) return put_back();
+    }
+  } catch (...) {
+    put_back();
+    throw;
+  }
+}
+
+/// Hands the elements out: in a new list when the output holds none, else into the caller's list, `front` before what
+/// it holds and `back` after it. E_OUTOFMEMORY, and the output as it was, when an allocation failed since the watch
+/// began.
+template <class List>
+HRESULT GiveElements(List** list, const ListElements<List>& front, const ListElements<List>& back,
+                     const ZEKAllocationWatch& watch) {
   Var<List> made;
   if (*list == nullptr) made = NewList<List>();
+  if (watch.Failed()) return E_OUTOFMEMORY;
+  if (!made && *list == nullptr) return E_FAIL;
+  AddAllOrNone(made ? *made : **list, front, back);
   return watch.HandOut([&] {
-    if (!made && *list == nullptr) return E_FAIL;
-    ListFiller(made ? made.Get() : *list, where).AddAll(elements);
     if (made) *list = made.Detach();
     return S_OK;
   });
+}
+template <class List>
+HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {
+  const ListElements<List> none;
+  return where == Insert::AtFront ? GiveElements(list, elements, none, watch)
+                                  : GiveElements(list, none, elements, watch);
 }
 
 /// Hands out the object as the output's interface, counted, as `GiveInterface` does; E_OUTOFMEMORY, and the output as
@@ -125,21 +169,34 @@ HRESULT GiveTTRSList(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKRawColl
   return SUCCEEDED(handed) && given ? E_FAIL : handed;
 }
 
-/// Adds the objects of an id list of the light object to the list, creating the list if need be. An
-/// id that leads nowhere is reported and left out; any other failure is reported and answers E_UNEXPECTED.
+/// Gathers the objects of an id list of the light object. An id that leads nowhere is reported and left out; any other
+/// failure is reported and answers E_UNEXPECTED.
 template <class Data>
-HRESULT GiveComponentsById(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKRawCollint&), ZEKLightKind kind,
-                           Insert where, ZEKIANXList** list) {
+HRESULT GatherComponentsById(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKRawCollint&), ZEKLightKind kind,
+                             ListElements<ZEKIANXList>& elements) {
   ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
-  ZEK_REQUIRE_POINTER(list);
-  const ZEKAllocationWatch watch;
   const IdResolver resolver(light_object, OnMissing::Assert);
   if (!resolver) return E_UNEXPECTED;
   const Var<Data> data{light_object};
   ZEK_REQUIRE_POINTER(data);
   ZEKRawCollint ids;
   ZEK_REQUIRE_SUCCESS((data.Get()->*get_ids)(ids));
-  return GiveElements(list, resolver.Gather<ZEKIANXList>(ids, kind), where, watch);
+  ListElements<ZEKIANXList> found = resolver.Gather<ZEKIANXList>(ids, kind);
+  elements.insert(elements.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  return S_OK;
+}
+
+/// Adds the objects of an id list of the light object to the list, creating the list if need be, as
+/// `GatherComponentsById` finds them.
+template <class Data>
+HRESULT GiveComponentsById(IUnknown* light_object, HRESULT (Data::*get_ids)(ZEKRawCollint&), ZEKLightKind kind,
+                           Insert where, ZEKIANXList** list) {
+  ZEK_ASSERTIONS_OF(ZEKEANXLightModelItf)
+  ZEK_REQUIRE_POINTER(list);
+  const ZEKAllocationWatch watch;
+  ListElements<ZEKIANXList> elements;
+  ZEK_RETURN_IF_FAILED(GatherComponentsById(light_object, get_ids, kind, elements));
+  return GiveElements(list, elements, where, watch);
 }
 
 /// Gives the object of the one id that the light object holds for it. E_FAIL, the output untouched, when it holds

@@ -6,6 +6,7 @@
 #include "interfaces/light_annotation.h"
 #include "interfaces/tolerance.h"
 #include "platform/foundation/assertion.h"
+#include "platform/object/allocator.h"
 #include "platform/object/binding.h"
 #include "platform/object/boundary.h"
 
@@ -91,7 +92,10 @@ class ZEKENOLLightPrincipalFeature : public StatelessExtension<> {
 struct PrincipalFeature : Tie<ZEKINOLPrincipalFeature, ZEKENOLLightPrincipalFeature> {
   HRESULT GetComplementaryFeatures(ZEKListValZEKBaseUnknown_var& features) override try {
     ZEK_CALL;
-    return AskKernel(Target(), &LightData::GetComplementaryFeatures, features);
+    const ZEKAllocationWatch watch;
+    ZEKListValZEKBaseUnknown_var found;
+    ZEK_RETURN_IF_FAILED(AskKernel(Target(), &LightData::GetComplementaryFeatures, found));
+    return watch.AppendTo(features, std::move(found));
   }
   ZEK_BOUNDARY
   bool HasComplementaryFeatures() override try {
@@ -111,7 +115,10 @@ template <class Interface>
 struct SizeModifierAnswers : Tie<Interface, ZEKENOLLightISOSizesModifiers> {
   HRESULT GetModifiers(int group, ZEKListValZEKBaseUnknown_var& modifiers) override try {
     ZEK_CALL;
-    return AskKernel(this->Target(), &LightData::GetISOSizesModifiers, group, modifiers);
+    const ZEKAllocationWatch watch;
+    ZEKListValZEKBaseUnknown_var found;
+    ZEK_RETURN_IF_FAILED(AskKernel(this->Target(), &LightData::GetISOSizesModifiers, group, found));
+    return watch.AppendTo(modifiers, std::move(found));
   }
   ZEK_BOUNDARY
 };
@@ -119,8 +126,12 @@ struct SizeModifierAnswers : Tie<Interface, ZEKENOLLightISOSizesModifiers> {
 struct SizeModifiers : SizeModifierAnswers<ZEKIANXISOSizesModifiers> {
   HRESULT GetAllModifiers(ZEKListValZEKBaseUnknown_var& modifiers) override try {
     ZEK_CALL;
-    ZEK_RETURN_IF_FAILED(GetModifiers(0, modifiers));
-    return GetModifiers(1, modifiers);
+    // Both groups are gathered before either is handed out.
+    const ZEKAllocationWatch watch;
+    ZEKListValZEKBaseUnknown_var found;
+    ZEK_RETURN_IF_FAILED(GetModifiers(0, found));
+    ZEK_RETURN_IF_FAILED(GetModifiers(1, found));
+    return watch.AppendTo(modifiers, std::move(found));
   }
   ZEK_BOUNDARY
   HRESULT GetAllModifiersAt24(ZEKListValZEKBaseUnknown_var& modifiers) override try {

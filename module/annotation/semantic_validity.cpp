@@ -132,6 +132,7 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
   }
 
   HRESULT GetValidInterfaces(int* count, const IID*** interfaces) {
+    const ZEKAllocationWatch watch;
     const ZEKIANXLight_var light{this};
     if (count == nullptr || interfaces == nullptr || !light) return E_FAIL;
     Classification kind;
@@ -142,7 +143,10 @@ class ZEKEANXSemanticValidityLight : public CodeExtension {
     auto valid = std::make_unique_for_overwrite<const IID*[]>(kFirstModifier + modifiers->Most());
     valid[kTypeEntry] = kind.type;
     valid[kFamilyEntry] = kind.family;
-    *count = static_cast<int>(modifiers->CopyTo(valid.get() + kFirstModifier) - valid.get());
+    const int listed = static_cast<int>(modifiers->CopyTo(valid.get() + kFirstModifier) - valid.get());
+    // The classification may have met a failure of memory and listed less.
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    *count = listed;
     *interfaces = valid.release();
     return S_OK;
   }

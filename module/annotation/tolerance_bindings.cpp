@@ -1,6 +1,7 @@
 // What a light geometric tolerance answers: its zone and its modifiers.
 
 #include <algorithm>
+#include <memory>
 
 #include "interfaces/dimension.h"
 #include "interfaces/tolerance.h"
@@ -108,8 +109,11 @@ struct ShiftedProfile : AnnotationTie<ZEKIANXShiftedProfileTolerance> {
   HRESULT GetPoints(double** first, double** second) override try {
     ZEK_CALL;
     if (first == nullptr || second == nullptr) return E_INVALIDARG;
-    *first = NewArrayOf(Fields().tolerance.shifted_first);
-    *second = NewArrayOf(Fields().tolerance.shifted_second);
+    // Both made before either is handed out: the first would be lost when the second cannot be made.
+    std::unique_ptr<double[]> made_first(NewArrayOf(Fields().tolerance.shifted_first));
+    std::unique_ptr<double[]> made_second(NewArrayOf(Fields().tolerance.shifted_second));
+    *first = made_first.release();
+    *second = made_second.release();
     return S_OK;
   }
   ZEK_BOUNDARY
