@@ -32,6 +32,35 @@ void Gather(ListElements<List>& elements, const ZEKLightCollection* collection) 
   }
 }
 
+/// Adds the elements to a list of the caller's, which may find no room for one of them on the way: it then throws or
+/// refuses the element, and E_OUTOFMEMORY is the answer. A list that can take elements out again is given back what it
+/// held, in its order, for which it had room. The other kinds of list cannot be taken from, and keep what they took.
+template <class List>
+HRESULT AddAllOrNone(List& list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {
+  constexpr bool kCanTakeBack = requires(typename List::ElementType * element) { list.Remove(element); };
+  std::vector<Var<typename List::ElementType>> held;
+  if constexpr (kCanTakeBack) {
+    held.reserve(CountOf(&list));
+    for (const auto& element : ItemsOf(&list)) held.emplace_back(element);
+  }
+  const auto take_back = [&] {
+    if constexpr (kCanTakeBack) {
+      for (unsigned int left = CountOf(&list); left > 0; --left) list.Remove(ItemOf(&list, 0));
+      unsigned int position = 0;
+      for (const auto& element : held) list.Add(position++, element);
+    }
+  };
+  try {
+    ListFiller(&list, where).AddAll(elements);
+  } catch (...) {
+    take_back();
+    throw;
+  }
+  if (!watch.Failed()) return S_OK;
+  take_back();
+  return E_OUTOFMEMORY;
+}
+
 /// Hands the elements out: in a new list when the output holds none, else into the caller's list. E_OUTOFMEMORY, and
 /// the output as it was, when an allocation failed since the watch began.
 template <class List>
@@ -40,8 +69,9 @@ HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert whe
   if (*list == nullptr) made = NewList<List>();
   return watch.HandOut([&] {
     if (!made && *list == nullptr) return E_FAIL;
-    ListFiller(made ? made.Get() : *list, where).AddAll(elements);
-    if (made) *list = made.Detach();
+    if (!made) return AddAllOrNone(**list, elements, where, watch);
+    ListFiller(made.Get(), where).AddAll(elements);
+    *list = made.Detach();
     return S_OK;
   });
 }
