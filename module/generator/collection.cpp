@@ -254,6 +254,14 @@ HRESULT ZEKANXLightServicesAdapt::GrabListOfRVMReps(
   if (watch.Failed()) return E_OUTOFMEMORY;
   for (Ref<ZEKRep>& rep : found.annotation_2d_reps) rep = OrEmptyGroup<ZEK2DBagRep>(std::move(rep));
 
+  // Every output finds its room before any of them takes anything, so that none is handed out in part.
+  for (const auto& [reps, output] : rep_outputs) (*output)->reserve((*output)->size() + reps.size());
+  const std::pair<const IdentityCollection&, ZEKRawCollPV&> identity_outputs[] = {
+      {found.annotations, annotations}, {found.views, views},       {found.ttrs, ttrs},
+      {found.frames, frames},           {found.captures, captures}, {found.geometries, geometries},
+  };
+  for (const auto& [objects, output] : identity_outputs) output.Reserve(output.Size() + objects.Size());
+  body_info_flags.Reserve(body_info_flags.Size() + found.body_info_flags.Size());
   for (const auto& [reps, output] : rep_outputs) (*output)->insert((*output)->end(), reps.begin(), reps.end());
   const auto hand_out = [](const IdentityCollection& objects, ZEKRawCollPV& output, int first = 1) {
     for (int i = first; i <= objects.Size(); ++i) output.Append(Ref<ZEKBaseUnknown>(objects[i]).Detach());

@@ -2,6 +2,7 @@
 #include "platform/object/boundary.h"
 
 #include "interfaces/exposition.h"
+#include "interfaces/light_set.h"
 #include "interfaces/set.h"
 #include "platform/foundation/assertion.h"
 #include "suite/services/components.h"
@@ -43,6 +44,13 @@ void Update(ZEKINOLResultFeature& result) {
   } catch (const ZEKError& error) {
     Flush(error);
   }
+}
+
+/// The light set that the shape keeps; empty when it keeps none.
+IUnknown_var ExposedSetOf(const ZEKBaseUnknown_var& shape) {
+  IUnknown_var set;
+  if (const ZEKIANXLightModelHandler_var handler{shape}) handler->GetLightSet(set.Out());
+  return set;
 }
 
 HRESULT BuildResultSet(const ZEKUnicodeString& text, const ZEKBaseUnknown_var& shape) {
@@ -88,15 +96,18 @@ ZEKBoolean Delegation::HasContainerForExposition(const ZEKDocument* document) tr
 }
 ZEK_BOUNDARY_AS({})
 
-// Work that runs out of memory on the way is not answered as done, although what the result-set service did to the
-// target stays done.
+// Work that runs out of memory on the way is not answered as done. What the result-set service did to the target stays
+// done, but a result set that it made there is cleaned away again.
 
 HRESULT Delegation::EnrichWithApplicativeInformation(ZEKWkbLifeCycleRootsBag& /*bag*/, ZEKDocument* document,
                                                      ZEKBaseUnknown_var& target_product,
                                                      ZEKBaseUnknown_var& target_shape) try {
   ZEK_CALL;
   const ZEKAllocationWatch watch;
-  return watch.Answer(Enrich(document, target_product, target_shape));
+  const IUnknown_var before = ExposedSetOf(target_shape);
+  const HRESULT result = Enrich(document, target_product, target_shape);
+  if (watch.Failed() && ExposedSetOf(target_shape) != before) Clean(target_shape);
+  return watch.Answer(result);
 }
 ZEK_BOUNDARY
 

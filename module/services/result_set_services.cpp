@@ -1,5 +1,7 @@
 // Services on light sets for callers that hold the set itself: generation, rebuilding, merging and the set queries.
 
+#include <memory>
+
 #include "interfaces/light_geometry.h"
 #include "interfaces/light_services.h"
 #include "module/generator/light_services.h"
@@ -235,7 +237,12 @@ struct ResultSetServices : Tie<ZEKINOLResultSetServices, ZEKNOLResultSetServices
     ZEK_CALL;
     ZEK_REQUIRE_POINTER(ttrs);
     ZEK_REQUIRE_POINTER(path);
-    ZEK_REQUIRE_SUCCESS(Forward(ttrs, &ZEKIANXLightTTRS::AddGeomPathId, path));
+    // The TTRS frees what it was given when it has no room for it, so it is given a copy: the caller's path is taken
+    // over only once the TTRS holds it.
+    const ZEKIANXLightTTRS_var light_ttrs{ttrs};
+    ZEK_REQUIRE_HANDLE(light_ttrs);
+    ZEK_REQUIRE_SUCCESS(light_ttrs->AddGeomPathId(std::make_unique<ZEKRawCollint>(*path).release()));
+    delete path;
     return S_OK;
   }
   ZEK_BOUNDARY

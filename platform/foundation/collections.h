@@ -82,6 +82,7 @@ class ZEK_PLATFORM_API ZEKRawCollPV {
   /// The position of the first equal entry, in constant time; 0 for a null pointer.
   int Locate(const void* item) const;
 
+  void Reserve(int size) { items_.reserve(static_cast<std::size_t>(size)); }
   void Append(void* item) { items_.push_back(item); }
   void RemoveAll() { *this = ZEKRawCollPV(); }
 

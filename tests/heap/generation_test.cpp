@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interfaces/set.h"
-#include "tests/heap/roads.h"
+#include "tests/heap/operations.h"
 
 namespace {
 
@@ -105,22 +105,23 @@ RoadCase RoadOf(std::string name, Arguments... arguments) {
 
 /// Each generation road, from each kind of set.
 std::vector<RoadCase> GenerationRoadList() {
-  return {RoadOf<ResultSetGeneration>("GenerateLightModelStream of the exact set", Exact),
-          RoadOf<ResultSetGeneration>("GenerateLightModelStream of the light set", Light),
-          RoadOf<Generation>("compressed generation of the exact set", Exact, ZEKANXXMLMode::Compressed),
-          RoadOf<Generation>("Base64 generation of the exact set", Exact, ZEKANXXMLMode::Base64),
-          RoadOf<Generation>("text generation of the exact set", Exact, ZEKANXXMLMode::Text),
-          RoadOf<Generation>("compressed generation of the light set", WrittenLight, ZEKANXXMLMode::Compressed),
-          RoadOf<Generation>("Base64 generation of the light set", WrittenLight, ZEKANXXMLMode::Base64),
-          RoadOf<Generation>("text generation of the light set", WrittenLight, ZEKANXXMLMode::Text),
-          RoadOf<MergeGeneration>("MergeAndGenerateXmlNOLLightModel")};
+  return {RoadOf<ResultSetGeneration>("ZEKINOLResultSetServices::GenerateLightModelStream, of the exact set", Exact),
+          RoadOf<ResultSetGeneration>("ZEKINOLResultSetServices::GenerateLightModelStream, of the light set", Light),
+          RoadOf<Generation>("ZEKINOLLightServices::GenerateXmlNOLLightModel, compressed, of the exact set", Exact,
+                             ZEKANXXMLMode::Compressed),
+          RoadOf<Generation>("ZEKINOLLightServices::GenerateXmlNOLLightModel, Base64, of the exact set", Exact,
+                             ZEKANXXMLMode::Base64),
+          RoadOf<Generation>("ZEKINOLLightServices::GenerateXmlNOLLightModel, text, of the exact set", Exact,
+                             ZEKANXXMLMode::Text),
+          RoadOf<Generation>("ZEKINOLLightServices::GenerateXmlNOLLightModel, compressed, of the light set",
+                             WrittenLight, ZEKANXXMLMode::Compressed),
+          RoadOf<Generation>("ZEKINOLLightServices::GenerateXmlNOLLightModel, Base64, of the light set", WrittenLight,
+                             ZEKANXXMLMode::Base64),
+          RoadOf<Generation>("ZEKINOLLightServices::GenerateXmlNOLLightModel, text, of the light set", WrittenLight,
+                             ZEKANXXMLMode::Text),
+          RoadOf<MergeGeneration>("ZEKINOLLightServices::MergeAndGenerateXmlNOLLightModel")};
 }
 
-class GenerationRoads : public testing::TestWithParam<RoadCase> {};
-
-TEST_P(GenerationRoads, AnswerOutOfMemoryOrSucceedInFull) { ExpectWalks(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(HeapWalk, GenerationRoads, testing::ValuesIn(GenerationRoadList()),
-                         [](const testing::TestParamInfo<RoadCase>& road) { return TestName(road.param.name); });
+ZEK_OPERATION_ROADS(Generation, GenerationRoadList())
 
 }  // namespace

@@ -45,19 +45,6 @@ RoadCase ListCase(std::string name, std::function<std::function<HRESULT(List**)>
 
 using Components = ZEKIANXList;
 
-/// `SplitComponentsByInterface` of the result-set services: both lists, or neither.
-struct Split : Road {
-  ZEKIANXLightSet_var set = LightBracket();
-  ZEKINOLResultSetServices_var services = CreateComponent<ZEKINOLResultSetServices>("ZEKNOLResultSetServices");
-  ZEKIANXList_var answering, others;
-
-  HRESULT Call() override {
-    answering = others = {};
-    return services->SplitComponentsByInterface(set, answering.Out(), ZEKIANXToleranceZone::kIID, others.Out());
-  }
-  std::string State() override { return NamesOf(answering.Get()) + NamesOf(others.Get()); }
-};
-
 /// `GetSectionPlaneAndProfile` of the bracket's section view, which appends to a list that already holds a point.
 struct SectionProfile : Road {
   ZEKIANXLightSet_var set = LightBracket();
@@ -124,27 +111,6 @@ TEST(HeapWalk, ListsOfLightObjects) {
     return [capture](ZEKIANXViewList** list) { return capture->GetViews(list); };
   }));
   ExpectWalks({"GetSectionPlaneAndProfile of a view", [] { return std::make_unique<SectionProfile>(); }});
-}
-
-TEST(HeapWalk, ListsOfTheResultSetServices) {
-  using Services = ZEKINOLResultSetServices;
-  const auto services = [] { return CreateComponent<Services>("ZEKNOLResultSetServices"); };
-  ExpectWalks(ListCase<Components>("GetComponents of the services", [&](const ZEKIANXLightSet_var& set) {
-    return [set, services = services()](Components** list) { return services->GetComponents(set, list); };
-  }));
-  ExpectWalks(ListCase<ZEKIANXViewList>("GetViews of the services", [&](const ZEKIANXLightSet_var& set) {
-    return [set, services = services()](ZEKIANXViewList** list) { return services->GetViews(set, list); };
-  }));
-  ExpectWalks(ListCase<ZEKINOLCaptureList>("GetCaptures of the services", [&](const ZEKIANXLightSet_var& set) {
-    return [set, services = services()](ZEKINOLCaptureList** list) { return services->GetCaptures(set, list); };
-  }));
-  ExpectWalks(ListCase<ZEKIANXGeometryList>("GetGeometries of the services", [&](const ZEKIANXLightSet_var& set) {
-    return [set, services = services()](ZEKIANXGeometryList** list) { return services->GetGeometries(set, list); };
-  }));
-  ExpectWalks(ListCase<ZEKITTRSList>("GetTTRSList of the services", [&](const ZEKIANXLightSet_var& set) {
-    return [set, services = services()](ZEKITTRSList** list) { return services->GetTTRSList(set, list); };
-  }));
-  ExpectWalks({"SplitComponentsByInterface", [] { return std::make_unique<Split>(); }});
 }
 
 }  // namespace

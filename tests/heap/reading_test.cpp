@@ -2,7 +2,7 @@
 
 #include "interfaces/links.h"
 #include "suite/kernel/parser.h"
-#include "tests/heap/roads.h"
+#include "tests/heap/operations.h"
 
 namespace {
 
@@ -86,15 +86,19 @@ struct Merging : Road {
   ZEKIANXList_var sets;
 };
 
-TEST(HeapWalk, ReadingIntoASetAndMerging) {
+const std::vector<RoadCase> kReadingAndMerging = {
+    {"ZEKINOLResultSetServices::CreateLightSetFromStream, into a new set",
+     [] { return std::make_unique<Reading>(NewResultSet()); }},
+    {"ZEKINOLResultSetServices::CreateLightSetFromStream, into a filled set",
+     [] { return std::make_unique<Reading>(FilledResultSet()); }},
+    {"ZEKINOLResultSetServices::MergeSets", [] { return std::make_unique<Merging>(); }},
+};
+ZEK_OPERATION_ROADS(ReadingAndMerging, kReadingAndMerging)
+
+TEST(HeapWalk, ParsingAndResetting) {
   for (const RoadCase& road : {
-           RoadCase{"CreateLightSetFromStream into a new set",
-                    [] { return std::make_unique<Reading>(NewResultSet()); }},
-           RoadCase{"CreateLightSetFromStream into a filled set",
-                    [] { return std::make_unique<Reading>(FilledResultSet()); }},
            RoadCase{"GenerateLightModelFromBase into a filled set", [] { return std::make_unique<Parsing>(); }},
            RoadCase{"Reset of a filled set", [] { return std::make_unique<Resetting>(); }},
-           RoadCase{"MergeSets", [] { return std::make_unique<Merging>(); }},
        }) {
     ExpectWalks(road);
   }

@@ -13,8 +13,7 @@
 #include "platform/visu/rep.h"
 #include "suite/exact/exact_model.h"
 #include "suite/services/lists.h"
-#include "tests/heap/roads.h"
-#include "tests/support/assembly.h"
+#include "tests/heap/operations.h"
 
 namespace {
 
@@ -161,40 +160,6 @@ struct Identifiers : Road {
   Ref<IUnknown> found;
 };
 
-/// The TTRS services in a product whose shape keeps a small set.
-struct TTRSLists : Road, Assembly {
-  enum Asked { OnTTRS, OfPick };
-  explicit TTRSLists(Asked asked) : asked(asked) {
-    set = Rebuild(
-        Generate(
-            exact::Build({.annotations = {{.name = "Flatness", .type = TypeCode::kFlatness, .ttrs = {"Top"}},
-                                          {.name = "Note", .ttrs = {"Top", "Side"}}},
-                          .ttrs = {{.name = "Top", .paths = {{99, 57}, {57}}}, {.name = "Side", .paths = {{20, 30}}}}}),
-            {.links_as_xml_ids = false}),
-        car_shape->GetImpl());
-    top = Find(set, "Top");
-    picked = Make<ZEKModelForSubElement>(Make<ZEKGraphicPrimitive>(57), nullptr);
-  }
-
-  HRESULT Call() override {
-    annotations = {};
-    ttrs = {};
-    return asked == OnTTRS ? services->GetAnnotationsOnTTRS(top, annotations.Out(), context)
-                           : model_services->GetTTRSOfSelectedElement(picked, 0, ttrs.Out(), context, nullptr);
-  }
-  std::string State() override { return NamesOf(annotations.Get()) + NamesOf(ttrs.Get()); }
-
-  Asked asked;
-  ZEKIANXLightSet_var set;
-  ZEKINOLTTRSServices_var services = CreateComponent<ZEKINOLTTRSServices>("ZEKANXLightTTRSServicesImpl");
-  ZEKIANXTTRSServices_var model_services = services;
-  ZEKITTRS_var top;
-  ZEKBaseUnknown* context = car->Occurrence().GetImpl();
-  ZEKBaseUnknown_var picked;
-  ZEKIANXList_var annotations;
-  ZEKITTRSList_var ttrs;
-};
-
 /// The first query of an interface on a light annotation, which makes its extension and binding.
 struct FirstQuery : Road {
   ZEKIANXLightSet_var set = LightBracket();
@@ -212,30 +177,24 @@ struct FirstQuery : Road {
   }
 };
 
-TEST(HeapWalk, Identifiers) {
-  ExpectWalks({"GetLightObjectID", [] { return std::make_unique<Identifiers>(Identifiers::Give); }});
-  ExpectWalks({"FindLightObjectByID", [] { return std::make_unique<Identifiers>(Identifiers::Find); }});
-}
-
-TEST(HeapWalk, ListsOfTheTTRSServices) {
-  ExpectWalks({"GetAnnotationsOnTTRS", [] { return std::make_unique<TTRSLists>(TTRSLists::OnTTRS); }});
-  ExpectWalks({"GetTTRSOfSelectedElement", [] { return std::make_unique<TTRSLists>(TTRSLists::OfPick); }});
-}
-
 TEST(HeapWalk, FirstQueryOfAnInterface) {
   ExpectWalks({"the first query of a light annotation", [] { return std::make_unique<FirstQuery>(); }});
 }
 
-TEST(HeapWalk, Transformation) {
-  ExpectWalks({"ApplyTransformation", [] { return std::make_unique<Transformation>(); }});
+template <class Kind, class... Arguments>
+RoadCase RowOf(std::string operation, Arguments... arguments) {
+  return {std::move(operation), [=] { return std::make_unique<Kind>(arguments...); }};
 }
 
-TEST(HeapWalk, Factory) {
-  ExpectWalks({"CreateAnnotation of a tolerance", [] { return std::make_unique<Creation>(Made::Tolerance); }});
-  ExpectWalks({"CreateAnnotation of a capture", [] { return std::make_unique<Creation>(Made::Capture); }});
-  ExpectWalks({"CreateAnnotation of a view", [] { return std::make_unique<Creation>(Made::View); }});
-  ExpectWalks(
-      {"CreateAnnotation of a basic dimension", [] { return std::make_unique<Creation>(Made::BasicDimension); }});
-}
+const std::vector<RoadCase> kServiceRoads = {
+    RowOf<Identifiers>("ZEKINOLLightIDServices::GetLightObjectID", Identifiers::Give),
+    RowOf<Identifiers>("ZEKINOLLightIDServices::FindLightObjectByID", Identifiers::Find),
+    RowOf<Transformation>("ZEKINOLResultSetServices::ApplyTransformation"),
+    RowOf<Creation>("ZEKIANXLightModelFactoryAdvanced::CreateAnnotation, of a tolerance", Made::Tolerance),
+    RowOf<Creation>("ZEKIANXLightModelFactoryAdvanced::CreateAnnotation, of a capture", Made::Capture),
+    RowOf<Creation>("ZEKIANXLightModelFactoryAdvanced::CreateAnnotation, of a view", Made::View),
+    RowOf<Creation>("ZEKIANXLightModelFactoryAdvanced::CreateAnnotation, of a basic dimension", Made::BasicDimension),
+};
+ZEK_OPERATION_ROADS(ServiceRoads, kServiceRoads)
 
 }  // namespace
