@@ -69,7 +69,8 @@ void AddAllOrNone(List& list, const ListElements<List>& front, const ListElement
 
 /// Hands the elements out: in a new list when the output holds none, else into the caller's list, `front` before what
 /// it holds and `back` after it. E_OUTOFMEMORY, and the output as it was, when an allocation failed since the watch
-/// began.
+/// began. A caller's list that runs short while it grows gives the elements back where it can take one out; one that
+/// cannot is replaced, in the output, by a copy of what it held, made before it grew.
 template <class List>
 HRESULT GiveElements(List** list, const ListElements<List>& front, const ListElements<List>& back,
                      const ZEKAllocationWatch& watch) {
@@ -77,11 +78,29 @@ HRESULT GiveElements(List** list, const ListElements<List>& front, const ListEle
   if (*list == nullptr) made = NewList<List>();
   if (watch.Failed()) return E_OUTOFMEMORY;
   if (!made && *list == nullptr) return E_FAIL;
-  AddAllOrNone(made ? *made : **list, front, back);
-  return watch.HandOut([&] {
-    if (made) *list = made.Detach();
-    return S_OK;
-  });
+  constexpr bool kTakesBack = requires(List & taking, typename List::ElementType * element) { taking.Remove(element); };
+  Var<List> as_given;
+  if (!kTakesBack && !made && !(front.empty() && back.empty())) {
+    as_given = NewList(*list);
+    if (watch.Failed()) return E_OUTOFMEMORY;
+  }
+  const auto give_back = [&] {
+    if (!as_given) return;
+    DropList(list);
+    *list = as_given.Detach();
+  };
+  try {
+    AddAllOrNone(made ? *made : **list, front, back);
+  } catch (...) {
+    give_back();
+    throw;
+  }
+  if (watch.Failed()) {
+    give_back();
+    return E_OUTOFMEMORY;
+  }
+  if (made) *list = made.Detach();
+  return S_OK;
 }
 template <class List>
 HRESULT GiveElements(List** list, const ListElements<List>& elements, Insert where, const ZEKAllocationWatch& watch) {

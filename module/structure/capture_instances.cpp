@@ -151,7 +151,7 @@ HRESULT ZEKEANXCaptureLight::GetVisibleBodyInstances(ZEKIUnknownList** list) {
   const HRESULT result = AddLinkedComponents(this, shown);
   // The list is only made for something to add.
   if (shown.empty()) return watch.Answer(result);
-  const HRESULT handed = GiveAllElements(list, shown, Insert::AtEnd, watch);
+  const HRESULT handed = GiveElements(list, shown, Insert::AtEnd, watch);
   return FAILED(handed) ? handed : result;
 }
 

@@ -17,7 +17,7 @@ HRESULT GetCollection(IUnknown* set, CollectionGetter get, List** list, GivenLis
   const ZEKAllocationWatch watch;
   ListElements<List> elements;
   Gather<List>(elements, CollectionOf(set, get));
-  return GiveAllElements(list, elements, Insert::AtFront, watch);
+  return GiveElements(list, elements, Insert::AtFront, watch);
 }
 
 HRESULT GetText(IUnknown* set, HRESULT (ZEKIANXLightSet::*get)(wchar_t**), wchar_t** text) {

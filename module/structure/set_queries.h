@@ -23,24 +23,6 @@ bool CanFill(List** list, GivenList given) {
   return false;
 }
 
-/// Hands the elements out as `GiveElements` does. The caller's own list may run out of room part way, and offers no
-/// way to take elements back, so it is then replaced by a new list of what it held: the output holds all of the answer
-/// or none of it. Only a list that the caller gives, and only then, is copied.
-template <class List>
-HRESULT GiveAllElements(List** list, const ListElements<List>& elements, Insert where,
-                        const ZEKAllocationWatch& watch) {
-  if (*list == nullptr || elements.empty() || watch.Failed()) return GiveElements(list, elements, where, watch);
-  Var<List> as_given = NewList(*list);
-  if (!as_given) return watch.Answer(E_FAIL);
-  try {
-    return GiveElements(list, elements, where, watch);
-  } catch (...) {
-    DropList(list);
-    *list = as_given.Detach();
-    throw;
-  }
-}
-
 /// The technological attributes, then the reference frames, then the annotations.
 HRESULT GetSetComponents(IUnknown* set, ZEKIANXList** list, GivenList given);
 HRESULT GetSetGeometries(IUnknown* set, ZEKIANXGeometryList** list, GivenList given);

@@ -92,7 +92,7 @@ class ZEKEANXLightView : public CodeExtension {
         if (component) found.push_back(std::move(component));
       }
     }
-    return GiveAllElements(list, found, Insert::AtFront, watch);
+    return GiveElements(list, found, Insert::AtFront, watch);
   }
 
   HRESULT IsCurrentView(ZEKBoolean* flag) {

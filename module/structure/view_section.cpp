@@ -25,7 +25,7 @@ class ZEKEANXExtractionViewLight : public DataExtension<> {
     const ZEKAllocationWatch watch;
     ListElements<ZEKIANXViewList> views;
     Gather<ZEKIANXViewList>(views, CollectionOf(this, &ZEKIANXLightView::GetViewList));
-    return GiveAllElements(list, views, Insert::AtFront, watch);
+    return GiveElements(list, views, Insert::AtFront, watch);
   }
 
   HRESULT GetSectionFlag(ZEKBoolean* flag) {

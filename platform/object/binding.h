@@ -70,8 +70,15 @@ template <class Class>
 Class* ExtensionOf(ZEKObject& object) {
   ZEKBaseUnknown* extension = object.FindAttachment(Class::MetaObject());
   if (extension == nullptr) {
+    // An extension reads its object when it is made; one that met a failure of memory there would keep what it read
+    // short for the rest of the object's life, so it is not kept, and the next query makes it again.
+    const ZEKAllocationWatch watch;
     extension = ZEKAllocate<Class>(ZEKAllocationKind::Extension, &object);
     if (extension == nullptr) return nullptr;
+    if (watch.Failed()) {
+      delete extension;  // as the object would delete its attachment
+      return nullptr;
+    }
     object.Attach(Class::MetaObject(), extension);
   }
   return static_cast<Class*>(extension);

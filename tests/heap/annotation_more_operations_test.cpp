@@ -318,10 +318,20 @@ const std::vector<RoadCase> kRelations = {
 };
 ZEK_OPERATION_ROADS(AnnotationRelations, kRelations)
 
+/// A TTRS list of the caller's, which holds a TTRS of the bracket's already: a list that cannot take an element out.
+struct CallersTTRS {
+  ZEKIANXLightSet_var held = LightBracket();
+  Var<ZEKITTRSList> value = ListOf<ZEKITTRSList>({Find(held, "Base")});
+  std::string Show() const { return NamesOf(value.Get()); }
+};
+
 const std::vector<RoadCase> kComponents = {
     OperationOf<ZEKIANX, HandedList<ZEKITTRSList>>(
         "ZEKIANX::GetTTRSList on ZEKEANXLightModel", kWithSurfaces,
         [](auto& annotation, auto& out) { return annotation.GetTTRSList(out.value.Out()); }),
+    OperationOf<ZEKIANX, CallersTTRS>(
+        "ZEKIANX::GetTTRSList on ZEKEANXLightModel, into a list of the caller's", kWithSurfaces,
+        [](auto& annotation, auto& out) { return annotation.GetTTRSList(out.value.InOut()); }, E_FAIL),
     OperationOf<ZEKIANX, Handed<ZEKIANXSet>>(
         "ZEKIANX::GetSet on ZEKEANXLightModel", kHolePosition,
         [](auto& annotation, auto& out) { return annotation.GetSet(out.value.Out()); }),

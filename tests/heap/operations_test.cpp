@@ -1,5 +1,6 @@
 // Every operation that a host can call on the module's bindings, with each allocation of the call failing in turn.
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -23,3 +24,24 @@ std::vector<RoadCase> OperationRows(std::vector<RoadCase> rows) {
 }
 
 TEST_P(OperationWalk, AnswersOutOfMemoryOrSucceedsInFull) { ExpectWalks(GetParam()); }
+
+TEST(HeapWalk, EveryOperationOfTheBindingsHasARoad) {
+  const std::string command = "python3 " ZEK_TESTS_DIR "/../tools/list-operations " ZEK_TESTS_DIR "/..";
+  FILE* listing = popen(command.c_str(), "r");
+  ASSERT_NE(listing, nullptr);
+  std::set<std::string> operations;
+  char line[512];
+  while (std::fgets(line, sizeof line, listing) != nullptr) {
+    std::string operation(line);
+    while (!operation.empty() && (operation.back() == '\n' || operation.back() == '\r')) operation.pop_back();
+    operations.insert(operation);
+  }
+  ASSERT_EQ(pclose(listing), 0) << command;
+  ASSERT_FALSE(operations.empty());
+  for (const std::string& operation : operations) {
+    EXPECT_TRUE(Named().contains(operation)) << operation << " has no road";
+  }
+  for (const std::string& named : Named()) {
+    EXPECT_TRUE(operations.contains(named)) << "a road names " << named << ", which the bindings do not answer";
+  }
+}

@@ -6,6 +6,7 @@
 #include "interfaces/light_capture.h"
 #include "interfaces/light_geometry.h"
 #include "interfaces/light_view.h"
+#include "interfaces/links.h"
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "interfaces/view.h"
@@ -13,6 +14,7 @@
 #include "platform/visu/rep.h"
 #include "suite/exact/exact_model.h"
 #include "suite/services/lists.h"
+#include "tests/heap/annotation_rows.h"
 #include "tests/heap/operations.h"
 
 namespace {
@@ -177,8 +179,28 @@ struct FirstQuery : Road {
   }
 };
 
+/// The first query of a NOA's URL links, which reads them once for the object's life.
+struct FirstQueryOfLinks : Road {
+  ZEKIANXLightSet_var set = WrittenSet({{TypeCode::kNoa, "N#x&own#x&u1#x&u2#x&;after"}}, "a1").set();
+  ZEKBaseUnknown_var noa = Find(set, "a1");
+  Ref<ZEKIDMUURLLink> links;
+
+  HRESULT Call() override {
+    links = {};
+    return noa->QueryInterface(ZEKIDMUURLLink::kIID, reinterpret_cast<void**>(links.Out()));
+  }
+  std::string State() override {
+    if (!links) return "none";
+    std::string state = std::to_string(links->GetURLCount()) + ":";
+    const std::unique_ptr<ZEKListValZEKUnicodeString> urls(links->GetURLs());
+    for (const ZEKUnicodeString& url : urls ? *urls : ZEKListValZEKUnicodeString()) state += " " + url.ToUtf8();
+    return state;
+  }
+};
+
 TEST(HeapWalk, FirstQueryOfAnInterface) {
   ExpectWalks({"the first query of a light annotation", [] { return std::make_unique<FirstQuery>(); }});
+  ExpectWalks({"the first query of a NOA's URL links", [] { return std::make_unique<FirstQueryOfLinks>(); }});
 }
 
 template <class Kind, class... Arguments>

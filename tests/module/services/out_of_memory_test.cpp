@@ -283,7 +283,7 @@ const Call kCalls[] = {
      },
      "no list"},
     {"GetTTRSList of the services into a given list",
-     {kBinding},
+     {kBinding, kList},
      [](World& w, Failing& failing) {
        return ListQuery(failing, ListOf<ZEKITTRSList>({Find(w.light, "FaceB")}),
                         [&](auto list) { return w.services->GetTTRSList(w.result, list); });
@@ -637,7 +637,7 @@ const Call kCalls[] = {
      },
      "no list"},
     {"GetTTRSList of an annotation into a given list",
-     {kBinding},
+     {kBinding, kList},
      [](World& w, Failing& failing) {
        const auto annotation = Find<ZEKIANX>(w.result, "ParallelA");
        return ListQuery(failing, ListOf<ZEKITTRSList>({Find(w.light, "FaceB")}),
