@@ -73,9 +73,15 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run
   for (int id = 1; id <= all.views.Size(); ++id) {
     ZEKBaseUnknown* object = all.views[id];
     const ZEKIANXView_var view(object);
-    // An extraction view lies in the plane of its first view, if it has one.
+    // An exact extraction view lies in the plane of its first view, as that view holds it. A light view lies in the
+    // plane that it holds, which its document gave it: its first view, when it is an extraction view too, may be
+    // written in another plane than the one it holds, and taking that one would move the planes along a chain of
+    // extraction views at each writing, and swap them around a cycle.
     ZEKIANXView_var placed;
-    if (FAILED(GetFirstViewOfExtView(ZEKIANXExtractionView_var(object), placed.Out()))) placed = view;
+    if (ZEKIANXLightView_var(object) ||
+        FAILED(GetFirstViewOfExtView(ZEKIANXExtractionView_var(object), placed.Out()))) {
+      placed = view;
+    }
     Texts reframe;
     if (!view || !placed || !ZEK_CHECK_SUCCESS(ReadReframeArea(*model_builder_, object, reframe))) continue;
 

@@ -153,6 +153,31 @@ const Case kCases[] = {
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
+    // An extraction view is written in the plane that it holds, not in the one of its first view, which would move
+    // the planes of a chain one view further at each writing and swap them around a cycle.
+    Document("chain of extraction views",
+             R"(<RootViews><ANXView><ANXId Name="S1"/><ANXLoc Type="4" Id="1"/><Math><Or>1 0 0</Or></Math>)"
+             R"(<MultiClipping><Views>2 </Views></MultiClipping></ANXView>)"
+             R"(<ANXView><ANXId Name="S2"/><ANXLoc Type="4" Id="2"/><Math><Or>2 0 0</Or></Math>)"
+             R"(<MultiClipping><Views>3 </Views></MultiClipping></ANXView>)"
+             R"(<ANXView><ANXId Name="S3"/><ANXLoc Type="4" Id="3"/><Math><Or>3 0 0</Or></Math>)"
+             R"(<MultiClipping><Views>4 </Views></MultiClipping></ANXView>)"
+             R"(<ANXView><ANXId Name="Top"/><ANXLoc Type="1" Id="4"/><Math><Or>0 0 0</Or></Math></ANXView>)"
+             R"(</RootViews>)"),
+    Document("extraction views that list each other",
+             R"(<RootViews><ANXView><ANXId Name="A"/><ANXLoc Type="4" Id="1"/><Math><Or>1 0 0</Or><No>1 0 0</No>)"
+             R"(<Di>0 0 1</Di></Math><MultiClipping><Views>2 </Views></MultiClipping></ANXView>)"
+             R"(<ANXView><ANXId Name="B"/><ANXLoc Type="4" Id="2"/><Math><Or>2 0 0</Or></Math>)"
+             R"(<MultiClipping><Views>1 </Views></MultiClipping></ANXView></RootViews>)"),
+    // The id 3 finds its last holder, so that Far and the second X list each other.
+    Document("extraction views that share an id",
+             R"(<RootViews><ANXView><ANXId Name="Far"/><ANXLoc Type="4" Id="1"/><Math><Or>9 0 0</Or></Math>)"
+             R"(<MultiClipping><Views>3 </Views></MultiClipping></ANXView>)"
+             R"(<ANXView><ANXId Name="X"/><ANXLoc Type="1" Id="3"/><Math><Or>0 0 0</Or><No>0 0 1</No>)"
+             R"(<Di>0 1 0</Di></Math></ANXView>)"
+             R"(<ANXView><ANXId Name="X"/><ANXLoc Type="4" Id="3"/><Math><Or>10</Or></Math>)"
+             R"(<MultiClipping><Views>1 </Views></MultiClipping></ANXView></RootViews>)"),
+
     // What the format cannot hold changes with the first rewrite, and only then.
     Exact(
         "NOA whose own URL opens like a trailing text",

@@ -8,6 +8,7 @@
 #include "tests/support/assembly.h"
 #include "tests/support/attribute_tree.h"
 #include "tests/support/light_model.h"
+#include "tests/support/rewrite.h"
 
 namespace {
 
@@ -62,6 +63,22 @@ TEST(LightSet, IsWrittenAgainWithWhatItWasBuiltFrom) {
   ZEKRep* hatch = nullptr;
   Find<ZEKIANXLightView>(set, "Cut")->GetRepList(&hatch);
   EXPECT_EQ(Drawn(hatch), "[H]") << "the hatching stood in three lists of the run, and is still the view's";
+}
+
+TEST(LightSet, OfASectionOfASectionKeepsTheDocumentsPlanes) {
+  // An exact extraction view lies in the plane of its first view, as that view holds it; a light one in the plane
+  // that its document gave it, also when its first view is an extraction view and is written in another plane.
+  const auto exact_set = exact::Build(
+      {.views = {
+           {.name = "Top", .plane = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
+           {.name = "S2", .plane = {{2, 0, 0}, {0, 1, 0}, {0, 0, 1}}, .section = exact::Section{.views = {"Top"}}},
+           {.name = "S1", .plane = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, .section = exact::Section{.views = {"S2"}}}}});
+  const ZEKUnicodeString first = Generate(exact_set);
+  const char* const planes = "0 0 0|0 0 1|0 1 0|0 0 0|0 0 1|0 1 0|2 0 0|1 0 0|0 0 1";
+  WrittenModel(first).Expect({{"*/ANXView/Math/*", planes}});
+  const ZEKUnicodeString second = Rewritten(first);
+  WrittenModel(second).Expect({{"*/ANXView/Math/*", planes}});
+  ExpectPlannedDifferencesOnly(first, second);
 }
 
 TEST(LightSet, WritesAgainEveryAttributeTreeThatCanBeRead) {
