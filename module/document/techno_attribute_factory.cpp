@@ -229,7 +229,7 @@ Ref<ZEKTANodeImpl> ZEKTANodeFactoryImpl::CreateTANodeHeader(ZEKITechnoAttributeP
   ZEK_CALL;
   if (!ZEK_CHECK_POINTER(parent)) return nullptr;
   Ref<ZEKTANodeImpl> header = NewNode(u"ANXAttribute", parent, sibling);
-  if (!header) return ZEK_ANSWER(std::move(nullptr));
+  if (!header) return nullptr;
   SetClassification(provider, *header);
 
   const Ref<ZEKTANodeImpl> identification = NewNode(u"ANXId", header);

@@ -142,7 +142,7 @@ class ZEKANXLXRCrossHighlight : public ZEKANXNOLLXRCrossHighlightAdapt {
   ZEKBaseUnknown_var GetPLMOccurrence(ZEKPathElement* path) override try {
     ZEK_CALL;
     if (!ZEK_CHECK_POINTER(path)) return {};
-    if (const auto shown = path->FindElement<ZEKIPLMNavRepOccurrence>()) return ZEK_ANSWER(std::move(shown));
+    if (auto shown = path->FindElement<ZEKIPLMNavRepOccurrence>()) return ZEK_ANSWER(std::move(shown));
     return ZEK_ANSWER(path->FindElement<ZEKIPLMNavOccurrence>());
   }
   ZEK_BOUNDARY_AS({})

@@ -150,7 +150,7 @@ const From kNoaOnly = WrittenSet({{kNoa, "N#x&own#x&u1#x&u2#x&;after"}}, "a1");
 // Its links are read once before the walk: what the first reading does when memory runs out is the links' own road.
 const From kNoaWithLinks = {.set =
                                 [] {
-                                  const ZEKIANXLightSet_var set = kNoaOnly.set();
+                                  ZEKIANXLightSet_var set = kNoaOnly.set();
                                   int count = 0;
                                   ZEKINOLNoa_var(Find(set, "a1"))->GetURLCount(&count);
                                   return set;

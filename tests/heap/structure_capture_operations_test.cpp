@@ -33,7 +33,7 @@ ZEKIANXLightSet_var LinkedBracket() {
       {.name = "Equivalent", .camera = exact::Camera{.origin = {0, 0, 90}, .view_angle = 20, .equivalent = true}});
   described.document = car.car_shape->GetDocument();
   described.favorite_context = car.Relate({car.rear});
-  const ZEKIANXLightSet_var set =
+  ZEKIANXLightSet_var set =
       Rebuild(Generate(exact::Build(described),
                        {.links_as_xml_ids = false, .context = car.car_shape->GetDocument()->GetImpl()}),
               car.car_shape->GetImpl());
