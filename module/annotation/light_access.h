@@ -74,13 +74,22 @@ void AddAllOrNone(List& list, const ListElements<List>& front, const ListElement
 template <class List>
 HRESULT GiveElements(List** list, const ListElements<List>& front, const ListElements<List>& back,
                      const ZEKAllocationWatch& watch) {
-  Var<List> made;
-  if (*list == nullptr) made = NewList<List>();
+  if (*list == nullptr) {
+    // A new list is dropped whole when it runs short: there is nothing to give back.
+    Var<List> made = NewList<List>();
+    if (watch.Failed()) return E_OUTOFMEMORY;
+    if (!made) return E_FAIL;
+    ListFiller(made.Get(), Insert::AtFront).AddAll(front);
+    ListFiller(made.Get(), Insert::AtEnd).AddAll(back);
+    return watch.HandOut([&] {
+      *list = made.Detach();
+      return S_OK;
+    });
+  }
   if (watch.Failed()) return E_OUTOFMEMORY;
-  if (!made && *list == nullptr) return E_FAIL;
   constexpr bool kTakesBack = requires(List & taking, typename List::ElementType * element) { taking.Remove(element); };
   Var<List> as_given;
-  if (!kTakesBack && !made && !(front.empty() && back.empty())) {
+  if (!kTakesBack && !(front.empty() && back.empty())) {
     as_given = NewList(*list);
     if (watch.Failed()) return E_OUTOFMEMORY;
   }
@@ -90,7 +99,7 @@ HRESULT GiveElements(List** list, const ListElements<List>& front, const ListEle
     *list = as_given.Detach();
   };
   try {
-    AddAllOrNone(made ? *made : **list, front, back);
+    AddAllOrNone(**list, front, back);
   } catch (...) {
     give_back();
     throw;
@@ -99,7 +108,6 @@ HRESULT GiveElements(List** list, const ListElements<List>& front, const ListEle
     give_back();
     return E_OUTOFMEMORY;
   }
-  if (made) *list = made.Detach();
   return S_OK;
 }
 template <class List>

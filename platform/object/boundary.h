@@ -47,9 +47,10 @@ class ZEKCallScope {
   ZEKCallScope(const ZEKCallScope&) = delete;
   ZEKCallScope& operator=(const ZEKCallScope&) = delete;
   /// Throws to the boundary, on a normal exit only, when an allocation failed since the call began and the call did
-  /// not answer through `Answer`.
+  /// not answer through `Answer`. A call made while the stack unwinds, from a destructor, answers what its body
+  /// returned: it must not throw then.
   ~ZEKCallScope() noexcept(false) {
-    if (!answered_ && !Held() && std::uncaught_exceptions() == unwinding_) [[unlikely]] {
+    if (!Held() && !answered_ && std::uncaught_exceptions() == 0) [[unlikely]] {
       throw ZEKMemoryRanOutDuringCall();
     }
   }
@@ -69,7 +70,6 @@ class ZEKCallScope {
 
  private:
   std::uint64_t start_ = ZEKAllocationFailureCount();
-  int unwinding_ = std::uncaught_exceptions();
   mutable bool answered_ = false;
 };
 
