@@ -177,7 +177,7 @@ exact::Set Everything() {
                       .ttrs = {"Side"},
                       .related = {"Hardness"},
                       .children = {{.name = "Primer", .category = 3, .ttrs = {"Top"}}}},
-                     {.name = "Hardness", .category = 4}},
+                     {.name = "Hardness", .category = 4, .parameters = {{"Scale", exact::Text("HRC 🔩"), "String"}}}},
       .reference_standards = {{"ISO 1101", "2017", "Tolerances"}},
       .iso_defaults = exact::IsoDefaults{.linear = ZEKANXLinearSizeOperatorISO::Envelope,
                                          .angular = ZEKANXAngularSizeOperatorISO::GlobalMinimax,
@@ -202,6 +202,8 @@ TEST(Rewriting, GivesTheDocumentThatTheSetWasRebuiltFrom) {
     const ZEKUnicodeString first = Generate(exact::Build(description), options);
     // The note's character beyond U+FFFF is lost, with a line, at the first writing only.
     EXPECT_EQ(log.Count("Note: a light document cannot hold 1 character(s) of the attribute string"), 1);
+    // A technological value keeps it.
+    EXPECT_THAT(first.ToUtf8(), testing::HasSubstr(R"(Value="HRC 🔩")"));
     for (const auto make : {NewLightSet, NewResultSet}) {
       EXPECT_EQ(Lines(Generate(Rebuild(first, nullptr, make()), options)), Lines(first));
     }
