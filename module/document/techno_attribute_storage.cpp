@@ -1,8 +1,14 @@
 // Writes the technological-attribute tree into the light document.
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "module/document/light_util.h"
 #include "module/document/techno_attribute_nodes.h"
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
+#include "platform/foundation/split.h"
 #include "platform/object/boundary.h"
 #include "suite/services/lists.h"
 
@@ -27,7 +33,41 @@ void WriteTTRSOfPath(ZEKANXLightUtil& util, const ZEKIDOMNode_var& root_ttrs, co
   util.CreateTTRSNewNode(root_ttrs, values, {path}, none, none, none, none, {}, written);
 }
 
+/// The first blank-separated number of the text, whole, that is not finite: "inf" or "nan", or one beyond a double.
+std::optional<double> NonFiniteNumberIn(std::u16string_view text) {
+  for (const std::u16string_view token : Split(text, u" ")) {
+    const std::string narrow = ZEKUnicodeString(token).ToUtf8();
+    char* end = nullptr;
+    const double number = std::strtod(narrow.c_str(), &end);
+    if (!narrow.empty() && end == narrow.c_str() + narrow.size() && !std::isfinite(number)) return number;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+const ZEKUnicodeString* ZEKTANodeImpl::AttributeValue(std::u16string_view name) const {
+  for (const Attribute& attribute : attributes_) {
+    if (attribute.name.View() == name) return &attribute.value;
+  }
+  return nullptr;
+}
+
+bool ZEKTANodeImpl::IsUnwritableParameter() const {
+  if (name_.View() != u"Param") return false;
+  // Texts and flags are no numbers, whatever they read like.
+  const ZEKUnicodeString* const magnitude = AttributeValue(u"Magnitude");
+  if (magnitude == nullptr || magnitude->IsEmpty() || magnitude->View() == u"String" ||
+      magnitude->View() == u"Boolean") {
+    return false;
+  }
+  const ZEKUnicodeString* const value = AttributeValue(u"Value");
+  const std::optional<double> number = value != nullptr ? NonFiniteNumberIn(value->View()) : std::nullopt;
+  if (!number) return false;
+  const ZEKUnicodeString* const name = AttributeValue(u"Name");
+  ZEKLogUnwritable("value", name != nullptr ? name->ToUtf8() : std::string(), {*number});
+  return true;
+}
 
 HRESULT ZEKTANodeFactoryImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& root_attributes,
                                        const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs,
@@ -56,6 +96,8 @@ HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKID
   if (!has_content_) return S_FALSE;
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
+  // As a parameter of an exact set would be, it is left out whole.
+  if (IsUnwritableParameter()) return S_FALSE;
 
   ZEKIDOMNode_var target = parent;
   if (type_ != Transparent) {

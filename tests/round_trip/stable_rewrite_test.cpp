@@ -175,6 +175,17 @@ const Case kCases[] = {
      {"A light document cannot hold 1 character(s) of RepPos@FourthQuadrantPos, which holds nothing else and is left "
       "out\n"},
      true},
+    // A light set's parameter is left out as an exact set's is.
+    {"technological parameter whose number is not finite",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootAttributes><ANXAttribute Categ="2">)"
+           R"(<ANXId Name="T" Uuid="u"/><ANXLoc Type="47" Id="1" Status="1"/>)"
+           R"(<Param Name="Thickness" Magnitude="Length" Value="nan"/><Param Name="Note" Magnitude="String" Value="nan"/>)"
+           R"(</ANXAttribute></RootAttributes></Nolvane>)");
+     },
+     false,
+     {"The value of \"Thickness\" is not finite (nan), so it is not written\n"}},
     Document("reference frame whose hidden text stands in its string alone",
              R"(<RootRefs><RefFrame Att="A;B;C#x&amp;$)doc"><ANXId Name="F"/><ANXLoc Type="32" Id="1"/></RefFrame>)"
              R"(</RootRefs>)"),
