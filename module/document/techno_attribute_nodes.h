@@ -116,11 +116,6 @@ class ZEK_MODULE_API ZEKTANodeImpl : public ZEKTANode {
 
   /// The category of a level that carries nothing else; else null.
   const ZEKUnicodeString* PlainCategory() const;
-  /// The value of the attribute of that name; null when the node has none.
-  const ZEKUnicodeString* AttributeValue(std::u16string_view name) const;
-  /// Whether the node is a parameter whose value is a number that is not finite, which another writer's document may
-  /// hold; the error log then says that it is left out.
-  bool IsUnwritableParameter() const;
 
   ZEKUnicodeString name_;
   ZEKUnicodeString text_;

@@ -44,30 +44,35 @@ std::optional<double> NonFiniteNumberIn(std::u16string_view text) {
   return std::nullopt;
 }
 
-}  // namespace
-
-const ZEKUnicodeString* ZEKTANodeImpl::AttributeValue(std::u16string_view name) const {
-  for (const Attribute& attribute : attributes_) {
+/// The value of the attribute of that name among those of a node; null when it has none.
+template <class Attributes>
+const ZEKUnicodeString* ValueOf(const Attributes& attributes, std::u16string_view name) {
+  for (const auto& attribute : attributes) {
     if (attribute.name.View() == name) return &attribute.value;
   }
   return nullptr;
 }
 
-bool ZEKTANodeImpl::IsUnwritableParameter() const {
-  if (name_.View() != u"Param") return false;
+/// Whether a node is a parameter whose value is a number that is not finite, which another writer's document may
+/// hold; the error log then says that it is left out.
+template <class Attributes>
+bool IsUnwritableParameter(const ZEKUnicodeString& node_name, const Attributes& attributes) {
+  if (node_name.View() != u"Param") return false;
   // Texts and flags are no numbers, whatever they read like.
-  const ZEKUnicodeString* const magnitude = AttributeValue(u"Magnitude");
+  const ZEKUnicodeString* const magnitude = ValueOf(attributes, u"Magnitude");
   if (magnitude == nullptr || magnitude->IsEmpty() || magnitude->View() == u"String" ||
       magnitude->View() == u"Boolean") {
     return false;
   }
-  const ZEKUnicodeString* const value = AttributeValue(u"Value");
+  const ZEKUnicodeString* const value = ValueOf(attributes, u"Value");
   const std::optional<double> number = value != nullptr ? NonFiniteNumberIn(value->View()) : std::nullopt;
   if (!number) return false;
-  const ZEKUnicodeString* const name = AttributeValue(u"Name");
+  const ZEKUnicodeString* const name = ValueOf(attributes, u"Name");
   ZEKLogUnwritable("value", name != nullptr ? name->ToUtf8() : std::string(), {*number});
   return true;
 }
+
+}  // namespace
 
 HRESULT ZEKTANodeFactoryImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKIDOMNode_var& root_attributes,
                                        const ZEKIDOMNode_var& root_ttrs, const ZEKRawCollPV* ttrs,
@@ -97,7 +102,7 @@ HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKID
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
   // As a parameter of an exact set would be, it is left out whole.
-  if (IsUnwritableParameter()) return S_FALSE;
+  if (IsUnwritableParameter(name_, attributes_)) return S_FALSE;
 
   ZEKIDOMNode_var target = parent;
   if (type_ != Transparent) {
