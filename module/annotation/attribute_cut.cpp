@@ -125,9 +125,27 @@ bool HasHyperlinkRecords(IUnknown* object) {
   return !records.empty();
 }
 
+namespace {
+
+/// Whether a light frame holds hyperlink records, which it hands out only in their light form.
+bool HoldsFrameRecords(IUnknown* frame) {
+  ZEKVltList<HyperlinkCompExtLinks> records;
+  const ZEKINOLHyperlinksCompExtLinks_var links{frame};
+  return links && links->GetHyperlinksLightForm(nullptr, records) == S_OK && !records.empty();
+}
+
+}  // namespace
+
 HRESULT GetHiddenHyperlinkText(IUnknown* light_object, ZEKUnicodeString& text) {
   const ZEKINOLHyperlinksManager_var hyperlinks{light_object};
-  return hyperlinks ? hyperlinks->GetHiddenText(text) : GetHiddenTextOf(light_object, text);
+  if (!hyperlinks) return GetHiddenTextOf(light_object, text);
+  const HRESULT answer = hyperlinks->GetHiddenText(text);
+  // A light frame keeps its hyperlinks itself, and knows only a hidden text that stood beside them: without any, its
+  // string tells, as the strings of the other kinds do.
+  if (FAILED(answer) && Answers<ZEKIANXLightRefFrame>(light_object) && !HoldsFrameRecords(light_object)) {
+    return GetHiddenTextOf(light_object, text);
+  }
+  return answer;
 }
 
 HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text) {

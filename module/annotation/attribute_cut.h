@@ -80,7 +80,7 @@ ZEKUnicodeString AttributeTextAsHeld(ZEKUnicodeString text, std::size_t* lost = 
 HRESULT GetHiddenTextOf(IUnknown* light_object, ZEKUnicodeString& text);
 
 /// The object's hidden hyperlink text as its hyperlinks answer it: the one that its document held beside them, else
-/// the one of its attribute string. E_FAIL, the output untouched, when it has none.
+/// the one of its attribute string, a light reference frame's too. E_FAIL, the output untouched, when it has none.
 HRESULT GetHiddenHyperlinkText(IUnknown* light_object, ZEKUnicodeString& text);
 
 /// Whether the object's hyperlinks hold records of their own.

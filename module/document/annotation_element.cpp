@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "module/document/light_element.h"
 #include "platform/foundation/environment.h"
@@ -22,9 +23,19 @@ TextView OptionalValue(const Texts& values, int position) {
   return position <= values.Size() ? TextView(values[position]) : u"";
 }
 
+/// The four positions, when each holds something: an empty one makes no positions.
 void WriteRepPositions(LightElement annotation, const Texts& values) {
   if (values.Size() < Value::kCountWithRepPositions || values[Value::kHasRepPositions].View() != u"1") return;
   if (!ZEKIsEnvSet("ZEK_NOL_LIGHT_REP_POSITION")) return;
+  constexpr std::pair<int, const char*> kPositions[] = {{Value::kFirstQuadrant, "FirstQuadrantPos"},
+                                                        {Value::kSecondQuadrant, "SecondQuadrantPos"},
+                                                        {Value::kThirdQuadrant, "ThirdQuadrantPos"},
+                                                        {Value::kFourthQuadrant, "FourthQuadrantPos"}};
+  bool all_held = true;
+  for (const auto& [position, name] : kPositions) {
+    all_held = IsWritten(values[position].View(), HeldAs::kAttribute, "RepPos", name) && all_held;
+  }
+  if (!all_held) return;
   annotation.Child("RepPos")
       .Attribute("FirstQuadrantPos", values[Value::kFirstQuadrant])
       .Attribute("SecondQuadrantPos", values[Value::kSecondQuadrant])
@@ -33,8 +44,12 @@ void WriteRepPositions(LightElement annotation, const Texts& values) {
 }
 
 void WriteFeature(LightElement annotation, ZEKXmlName name, TextView feature, ZEKXmlName detail_name, TextView detail) {
-  if (feature.empty() && detail.empty()) return;
-  annotation.Child(name).AttributeUnlessEmpty("Feat", feature).AttributeUnlessEmpty(detail_name, detail);
+  const bool has_feature = IsWritten(feature, HeldAs::kAttribute, name.Text(), "Feat");
+  const bool has_detail = IsWritten(detail, HeldAs::kAttribute, name.Text(), detail_name.Text());
+  if (!has_feature && !has_detail) return;
+  const LightElement element = annotation.Child(name);
+  if (has_feature) element.Attribute("Feat", feature);
+  if (has_detail) element.Attribute(detail_name, detail);
 }
 
 void WriteDisplay(LightElement annotation, int blank_mode, const float* color, ZEKBoolean parallel,
@@ -56,10 +71,7 @@ void WriteFailures(LightElement annotation, const Texts& messages, const Texts& 
     const LightElement failure = failures.Child("Failure").Attribute("Criticity", criticities[i]);
     bool described = false;
     for (const TextView line : Split(messages[i].View(), u"\n")) {
-      if (HoldsNothingOf(line, false)) {
-        LogLeftOut(line, "Description", nullptr);
-        continue;
-      }
+      if (!IsWritten(line, HeldAs::kText, "Description")) continue;
       failure.Child("Description", line);
       described = true;
     }
@@ -73,7 +85,13 @@ void WriteFailures(LightElement annotation, const Texts& messages, const Texts& 
 template <std::size_t kCount>
 HRESULT WriteGroup(LightElement annotation, ZEKXmlName name, const ZEKXmlName (&children)[kCount], const Texts& texts) {
   ZEK_REQUIRE(texts.IsEmpty() || texts.Size() == kCount);
-  if (std::all_of(texts.begin(), texts.end(), [](const ZEKUnicodeString& text) { return text.IsEmpty(); })) return S_OK;
+  const auto holds_something = [](const ZEKUnicodeString& text) {
+    return HoldsSomethingOf(text.View(), HeldAs::kText);
+  };
+  if (std::none_of(texts.begin(), texts.end(), holds_something)) {
+    for (int i = 1; i <= texts.Size(); ++i) IsWritten(texts[i].View(), HeldAs::kText, children[i - 1].Text());
+    return S_OK;
+  }
   const LightElement group = annotation.Child(name);
   for (int i = 1; i <= texts.Size(); ++i) group.ChildUnlessEmpty(children[i - 1], texts[i]);
   return S_OK;

@@ -28,10 +28,8 @@ void WriteHyperlinks(LightElement element, const ZEKANXLightUtil::Hyperlinks& hy
 }  // namespace
 
 void LightElement::HyperlinksIfAny(const ZEKANXLightUtil::Hyperlinks& hyperlinks, TextView hidden_text) const {
-  if (!hyperlinks.empty() || !HoldsNothingOf(hidden_text, true)) {
+  if (!hyperlinks.empty() || IsWritten(hidden_text, HeldAs::kAttribute, "HiddenText", "Text")) {
     WriteHyperlinks(Child("Hyperlinks"), hyperlinks, hidden_text);
-  } else {
-    LogLeftOut(hidden_text, "HiddenText", "Text");
   }
 }
 

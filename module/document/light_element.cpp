@@ -40,29 +40,20 @@ HRESULT AppendedElement::Keep(const ZEKAllocationWatch& watch, HRESULT result, Z
 }
 
 LightElement LightElement::Attribute(ZEKXmlName name, TextView value) const {
-  return LightElement(writer_.Attribute(name, value));
+  if (!LosesCharactersInAttribute(value)) return LightElement(writer_.Attribute(name, value));
+  return LightElement(writer_.Attribute(name, HeldAttributeValue(value, writer_.Name(), name.Text()).View()));
 }
 
 LightElement LightElement::AttributeUnlessEmpty(ZEKXmlName name, TextView value) const {
-  if (!HoldsNothingOf(value, true)) return Attribute(name, value);
-  LogLeftOut(value, writer_.Name(), name.Text());
-  return *this;
+  return IsWritten(value, HeldAs::kAttribute, writer_.Name(), name.Text()) ? Attribute(name, value) : *this;
 }
 
 void LightElement::ChildWithAttributeUnlessEmpty(ZEKXmlName child, ZEKXmlName attribute, TextView value) const {
-  if (!HoldsNothingOf(value, true)) {
-    Child(child).Attribute(attribute, value);
-  } else {
-    LogLeftOut(value, child.Text(), attribute.Text());
-  }
+  if (IsWritten(value, HeldAs::kAttribute, child.Text(), attribute.Text())) Child(child).Attribute(attribute, value);
 }
 
 void LightElement::ChildUnlessEmpty(ZEKXmlName name, TextView text) const {
-  if (!HoldsNothingOf(text, false)) {
-    Child(name, text);
-  } else {
-    LogLeftOut(text, name.Text(), nullptr);
-  }
+  if (IsWritten(text, HeldAs::kText, name.Text())) Child(name, text);
 }
 
 LightElement LightElement::Identification(TextView name, TextView uuid) const {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "module/document/held_values.h"
 #include "module/document/light_util.h"
 #include "platform/foundation/assertion.h"
 #include "platform/object/allocator.h"
@@ -55,10 +56,11 @@ class LightElement {
   explicit operator bool() const { return static_cast<bool>(writer_); }
   ZEKIDOMNode_var Node() const { return writer_.Node(); }
 
-  /// The document holds the value without the characters that an attribute value loses (`HeldInAttribute`).
+  /// The document holds the value without the characters that the wrapper's attribute values lose
+  /// (`HeldAttributeValue`), which the error log counts.
   LightElement Attribute(ZEKXmlName name, TextView value) const;
-  /// Here and below, a text counts as empty when the document holds nothing of it (`HoldsNothingOf`), so that it
-  /// is left out in the same way when it is written again; the error log names a text so left out that is not empty.
+  /// Here and below, a text counts as empty when the document holds nothing of it (`IsWritten`), so that it is left
+  /// out in the same way when it is written again; the error log names a text so left out that is not empty.
   LightElement AttributeUnlessEmpty(ZEKXmlName name, TextView value) const;
   /// A child with one attribute, unless the value is empty.
   void ChildWithAttributeUnlessEmpty(ZEKXmlName child, ZEKXmlName attribute, TextView value) const;

@@ -126,7 +126,11 @@ ZEK_BOUNDARY
 HRESULT ZEKANXLightUtil::SetAttribute(const ZEKIDOMElement_var& element, const Text& name, const Text& value) try {
   ZEK_CALL;
   ZEK_REQUIRE_HANDLE(element);
-  return element->setAttribute(name, value);
+  if (!LosesCharactersInAttribute(value.View())) return element->setAttribute(name, value);
+  ZEKUnicodeString element_name;
+  element->getNodeName(element_name);
+  return element->setAttribute(name,
+                               HeldAttributeValue(value.View(), element_name.ToUtf8().c_str(), name.ToUtf8().c_str()));
 }
 ZEK_BOUNDARY
 

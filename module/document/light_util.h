@@ -7,8 +7,9 @@
 #include "platform/xml/dom.h"
 
 /// Holds one document at a time. Nodes of an earlier document stay alive with their handles, but are refused as
-/// parents. Attribute values lose every character beyond U+FFFF, paired halves or not; values and texts lose what
-/// XML 1.0 forbids. The XML layer drops them, and logs each value or text that loses some.
+/// parents. Attribute values that it writes lose every character beyond U+FFFF, paired halves or not, which it logs for
+/// each value; values and texts lose what XML 1.0 forbids, which the XML layer drops and logs. Texts, and the values
+/// of the technological attribute tree, keep the characters beyond U+FFFF.
 class ZEK_MODULE_API ZEKANXLightUtil {
  public:
   using Text = ZEKUnicodeString;

@@ -1,8 +1,14 @@
 // Writes the technological-attribute tree into the light document.
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "module/document/light_util.h"
 #include "module/document/techno_attribute_nodes.h"
 #include "platform/foundation/assertion.h"
 #include "platform/foundation/number_text.h"
+#include "platform/foundation/split.h"
 #include "platform/object/boundary.h"
 #include "suite/services/lists.h"
 
@@ -25,6 +31,45 @@ void WriteTTRSOfPath(ZEKANXLightUtil& util, const ZEKIDOMNode_var& root_ttrs, co
   values[TTRSValue::kUuid] = u" ";
   ZEKIDOMNode_var written;
   util.CreateTTRSNewNode(root_ttrs, values, {path}, none, none, none, none, {}, written);
+}
+
+/// The first blank-separated number of the text, whole, that is not finite: "inf" or "nan", or one beyond a double.
+std::optional<double> NonFiniteNumberIn(std::u16string_view text) {
+  for (const std::u16string_view token : Split(text, u" ")) {
+    const std::string narrow = ZEKUnicodeString(token).ToUtf8();
+    char* end = nullptr;
+    const double number = std::strtod(narrow.c_str(), &end);
+    if (!narrow.empty() && end == narrow.c_str() + narrow.size() && !std::isfinite(number)) return number;
+  }
+  return std::nullopt;
+}
+
+/// The value of the attribute of that name among those of a node; null when it has none.
+template <class Attributes>
+const ZEKUnicodeString* ValueOf(const Attributes& attributes, std::u16string_view name) {
+  for (const auto& attribute : attributes) {
+    if (attribute.name.View() == name) return &attribute.value;
+  }
+  return nullptr;
+}
+
+/// Whether a node is a parameter whose value is a number that is not finite, which another writer's document may
+/// hold; the error log then says that it is left out.
+template <class Attributes>
+bool IsUnwritableParameter(const ZEKUnicodeString& node_name, const Attributes& attributes) {
+  if (node_name.View() != u"Param") return false;
+  // Texts and flags are no numbers, whatever they read like.
+  const ZEKUnicodeString* const magnitude = ValueOf(attributes, u"Magnitude");
+  if (magnitude == nullptr || magnitude->IsEmpty() || magnitude->View() == u"String" ||
+      magnitude->View() == u"Boolean") {
+    return false;
+  }
+  const ZEKUnicodeString* const value = ValueOf(attributes, u"Value");
+  const std::optional<double> number = value != nullptr ? NonFiniteNumberIn(value->View()) : std::nullopt;
+  if (!number) return false;
+  const ZEKUnicodeString* const name = ValueOf(attributes, u"Name");
+  ZEKLogUnwritable("value", name != nullptr ? name->ToUtf8() : std::string(), {*number});
+  return true;
 }
 
 }  // namespace
@@ -56,6 +101,8 @@ HRESULT ZEKTANodeImpl::StoreDOM(const ZEKIDOMDocument_var& document, const ZEKID
   if (!has_content_) return S_FALSE;
   ZEK_REQUIRE_HANDLE(document);
   ZEK_REQUIRE_HANDLE(parent);
+  // As a parameter of an exact set would be, it is left out whole.
+  if (IsUnwritableParameter(name_, attributes_)) return S_FALSE;
 
   ZEKIDOMNode_var target = parent;
   if (type_ != Transparent) {

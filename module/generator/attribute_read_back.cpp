@@ -4,9 +4,9 @@
 #include <string>
 
 #include "interfaces/light_object.h"
+#include "module/document/held_values.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/number_text.h"
-#include "platform/xml/characters.h"
 #include "suite/services/type_mapping.h"
 
 namespace {
@@ -83,7 +83,7 @@ bool WrittenTexts::MayBeMisread() const {
 }
 
 void WrittenTexts::HoldAsTheDocumentDoes() {
-  const auto hold = [](ZEKUnicodeString& text) { text = HeldInAttribute(text.View()); };
+  const auto hold = [](ZEKUnicodeString& text) { text = HeldValue(text.View(), HeldAs::kAttribute); };
   const auto hold_optional = [&](std::optional<ZEKUnicodeString>& text) {
     if (text) hold(*text);
   };
@@ -95,8 +95,6 @@ void WrittenTexts::HoldAsTheDocumentDoes() {
   if (frame_labels) std::ranges::for_each(*frame_labels, hold);
   hold(hidden_text);
   std::ranges::for_each(urls, hold);
-  // A URL that only held such characters is gone.
-  std::erase_if(urls, [](const ZEKUnicodeString& url) { return url.IsEmpty(); });
 }
 
 void ReportTextsReadBackOtherwise(std::u16string_view name, unsigned short type_code, std::u16string_view attributes,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ struct WrittenTexts {
   std::vector<ZEKUnicodeString> urls;  ///< those written, empty ones left out
   /// Sets and frames have their URLs written, but none read again: no reader reads them otherwise.
   bool has_url_reader = true;
+  /// The characters of the items that the string leaves out, since the document would hold nothing of them.
+  std::size_t lost_with_left_out = 0;
 
   /// Whether one of the texts holds a character that some field of the string ends at.
   bool MayBeMisread() const;

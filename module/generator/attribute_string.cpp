@@ -31,6 +31,7 @@
 #include "interfaces/text.h"
 #include "interfaces/tolerance.h"
 #include "module/annotation/attribute_fields.h"
+#include "module/document/held_values.h"
 #include "module/generator/attribute_read_back.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/getter_value.h"
@@ -95,6 +96,16 @@ template <class Interface, class Value>
 void AppendModifier(ZEKUnicodeString& text, Mark mark, ZEKBaseUnknown* object, HRESULT (Interface::*getter)(Value*),
                     std::type_identity_t<Value> preset = {}) {
   if (const Var<Interface> modifier{object}) AppendField(text, mark, GetterValue(modifier, getter, preset));
+}
+
+/// Whether an optional item holds something in the document; one that would be read back as absent is left out, and
+/// its characters are counted with those that the string loses.
+bool IsItemWritten(const ZEKUnicodeString& item, WrittenTexts& written) {
+  if (HoldsSomethingOf(item.View(), HeldAs::kAttribute)) return true;
+  std::size_t lost = 0;
+  HeldValue(item.View(), HeldAs::kAttribute, &lost);
+  written.lost_with_left_out += lost;
+  return false;
 }
 
 /// Separates what follows from the head, if there is one.
@@ -172,7 +183,7 @@ void AppendLimits(const ZEKIANXDimensionLimits_var& limits, ZEKUnicodeString& te
 
   WideText given;
   limits->GetLimitsText(given.Out());
-  if (ZEKUnicodeString limits_text = given.Text(); !limits_text.IsEmpty()) {
+  if (ZEKUnicodeString limits_text = given.Text(); IsItemWritten(limits_text, written)) {
     AppendField(text, kField, limits_text);
     written.limits_text = std::move(limits_text);
   }
@@ -182,7 +193,7 @@ void AppendToleranceStandard(ZEKBaseUnknown* object, ZEKIANXDimensionLimits& lim
                              WrittenTexts& written) {
   ZEKUnicodeString name;
   limits.GetToleranceStandardName(name);
-  if (name.IsEmpty() || name.View() == u"Standard Undefined") return;
+  if (!IsItemWritten(name, written) || name.View() == u"Standard Undefined") return;
 
   // The name that a light dimension has read back already ends with the general value.
   if (!Answers<ZEKIANXLight>(object)) {
@@ -289,8 +300,8 @@ void WriteBodyOfKind(const Builder& builder, ZEKBaseUnknown* object, const ZEKRa
 
 void AppendHiddenText(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& written) {
   ZEKUnicodeString hidden;
-  if (const ZEKINOLHyperlinksManager_var hyperlinks{object}) hyperlinks->GetHiddenText(hidden);
-  if (!hidden.IsEmpty()) AppendField(text, kHiddenTextMark, hidden);
+  GetHiddenHyperlinkText(object, hidden);
+  if (IsItemWritten(hidden, written)) AppendField(text, kHiddenTextMark, hidden);
   written.hidden_text = std::move(hidden);
 }
 
@@ -301,7 +312,7 @@ bool AppendURLs(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& wr
   const std::unique_ptr<ZEKListValZEKUnicodeString> urls(links->GetURLs());
   if (!urls) return false;
   for (const ZEKUnicodeString& url : *urls) {
-    if (url.IsEmpty()) continue;
+    if (!IsItemWritten(url, written)) continue;
     AppendField(text, kItemMark, url);
     written.urls.push_back(url);
   }
@@ -368,11 +379,11 @@ std::size_t ComposeAttributes(const Builder& builder, ZEKBaseUnknown* object, co
   }
   // The string is read back as the document holds it, which is what the check and the index trailer go by. Dropping
   // characters that each stand alone drops them from each text, so the texts are held in the same way.
-  if (!LosesCharactersInAttribute(text.View())) return 0;
+  if (!LosesCharactersInAttribute(text.View())) return written.lost_with_left_out;
   std::size_t lost = 0;
-  text = HeldInAttribute(text.View(), &lost);
+  text = HeldValue(text.View(), HeldAs::kAttribute, &lost);
   written.HoldAsTheDocumentDoes();
-  return lost;
+  return lost + written.lost_with_left_out;
 }
 
 }  // namespace
@@ -397,7 +408,7 @@ void ZEKANXLightModelBuilderBase::ReportLostCharacters(ZEKBaseUnknown* object, s
   ZEK_CALL;
   ZEKUnicodeString name;
   ExtractNodeName(object, name);
-  ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + name.ToUtf8() + ": an XML document cannot hold " +
+  ZEKErrorLog("ZEKANXLightModelBuilderBase::ExtractAttributes " + name.ToUtf8() + ": a light document cannot hold " +
               std::to_string(lost) + " character(s) of the attribute string, which is written as \"" + held.ToUtf8() +
               "\"\n");
 }

@@ -183,7 +183,8 @@ HRESULT ZEKANXLightModelBuilderBase::ExtractRepPositions(ZEKBaseUnknown* object,
   if (object == nullptr) return E_INVALIDARG;
   const ZEKIANXLight_var light{object};
   if (!light) return S_OK;
-  ZEK_REQUIRE_SUCCESS(light->GetRepPositions(first, second, third, fourth));
+  // One whose document held none has none to write, which is no fault.
+  if (FAILED(light->GetRepPositions(first, second, third, fourth))) return S_OK;
   ZEK_REQUIRE(!first.IsEmpty() && !second.IsEmpty() && !third.IsEmpty() && !fourth.IsEmpty());
   flag = u"1";
   return S_OK;

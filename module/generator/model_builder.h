@@ -159,7 +159,8 @@ class ZEK_MODULE_API ZEKANXLightModelBuilderBase {
   /// A view has an area when width and length are both above 0.
   HRESULT ExtractReframeArea(ZEKBaseUnknown* object, ZEKBoolean& has_area, double& corner_x, double& corner_y,
                              double& width, double& length) const;
-  /// Only a light object has them; the flag then becomes "1". E_UNEXPECTED when one is missing.
+  /// Only a light object whose document held them has them; the flag then becomes "1". E_UNEXPECTED when one of
+  /// them is empty.
   HRESULT ExtractRepPositions(ZEKBaseUnknown* object, ZEKUnicodeString& flag, ZEKUnicodeString& first,
                               ZEKUnicodeString& second, ZEKUnicodeString& third, ZEKUnicodeString& fourth) const;
   /// E_NOTIMPL unless the object is a shifted profile tolerance, E_NOINTERFACE for an exact one.

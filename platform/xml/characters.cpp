@@ -79,7 +79,7 @@ std::size_t FindForbidden(std::u16string_view text) {
 
 namespace {
 
-/// A text node keeps the characters beyond U+FFFF.
+/// Texts and attribute values keep the characters beyond U+FFFF.
 ZEKUnicodeString WithoutForbidden(std::u16string_view text, std::size_t& dropped) {
   ZEKUnicodeString allowed;
   for (std::size_t at = 0; (at = FindForbidden(text)) != std::u16string_view::npos; text.remove_prefix(at + 1)) {
@@ -99,8 +99,7 @@ std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer, co
   if (NarrowPrintable(text, buffer.data())) return {buffer.data(), text.size()};
 
   std::size_t dropped = 0;
-  const ZEKUnicodeString allowed =
-      attribute != nullptr ? ZEKUnicodeString(HeldInAttribute(text, &dropped)) : WithoutForbidden(text, dropped);
+  const ZEKUnicodeString allowed = WithoutForbidden(text, dropped);
   if (dropped != 0) {
     // A document has no way to hold them, so the reader would find the text without them.
     std::string line = "An XML document cannot hold ";
@@ -133,8 +132,8 @@ std::size_t CountBadReferences(std::string_view text) {
 
 }  // namespace qrv::xml
 
-// Attribute values are stored without the characters beyond U+FFFF, which XML could hold: the readers of stored
-// documents were never given any there.
+// The light document stores its own attribute values without the characters beyond U+FFFF, which XML could hold:
+// the readers of stored documents were never given any there.
 std::u16string HeldInAttribute(std::u16string_view value, std::size_t* lost) {
   std::u16string held;
   held.reserve(value.size());
@@ -151,31 +150,25 @@ std::u16string HeldInAttribute(std::u16string_view value, std::size_t* lost) {
   return held;
 }
 
-bool HoldsNothingOf(std::u16string_view text, bool in_attribute) {
+bool HoldsNothingOf(std::u16string_view text, bool held_in_attribute) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (qrv::xml::IsIn(qrv::xml::kAllowed, text[at])) return false;
     if (qrv::xml::StartsWithPair(text.substr(at))) {
-      if (!in_attribute) return false;
+      if (!held_in_attribute) return false;
       ++at;
     }
   }
   return true;
 }
 
-void LogLeftOut(std::u16string_view text, const char* element, const char* attribute) {
-  if (text.empty()) return;
-  std::size_t lost = 0;
-  if (attribute != nullptr) {
-    HeldInAttribute(text, &lost);
-  } else {
-    qrv::xml::WithoutForbidden(text, lost);
-  }
-  std::string line = "An XML document cannot hold ";
-  line.append(std::to_string(lost)).append(" character(s) of ");
-  line.append(element).append(attribute != nullptr ? "@" : " text").append(attribute != nullptr ? attribute : "");
-  ZEKErrorLog(line.append(", which holds nothing else and is left out\n"));
+std::u16string WithoutForbiddenCharacters(std::u16string_view text, std::size_t& dropped) {
+  return std::u16string(qrv::xml::WithoutForbidden(text, dropped).View());
 }
 
 bool LosesCharactersInAttribute(std::u16string_view value) {
-  return std::ranges::any_of(value, [](char16_t unit) { return !qrv::xml::IsIn(qrv::xml::kAllowed, unit); });
+  // Nearly every value holds only units from the blank to the surrogates, which this first look, vectorised, tells.
+  std::uint16_t unusual = 0;
+  for (const char16_t unit : value) unusual |= static_cast<std::uint16_t>(unit - 0x20) >= 0xD800 - 0x20;
+  return unusual != 0 &&
+         std::ranges::any_of(value, [](char16_t unit) { return !qrv::xml::IsIn(qrv::xml::kAllowed, unit); });
 }

@@ -1,6 +1,7 @@
-// What XML 1.0 allows in texts, names and references, and what a value loses on its way into a document. Besides
-// this folder, only the writers include it, to compose an attribute value from several texts and to leave out what
-// is empty as the document will hold it, and the readers of the attribute string, which read it as it will be held.
+// What XML 1.0 allows in texts, names and references, and what a value loses on its way into a document. An XML
+// document keeps the characters beyond U+FFFF, in texts and in attribute values; the light document's wrapper stores
+// its own attribute values without them. Besides this folder, the wrapper includes it, and so do the writer of the
+// attribute string and the readers of that string, which read it as the wrapper will hold it.
 #pragma once
 
 #include <cstddef>
@@ -9,30 +10,28 @@
 
 #include "platform/foundation/export.h"
 
-/// The value as a document holds it in an attribute: without the characters that no document may hold, nor any beyond
-/// U+FFFF, paired halves or not. `lost` counts them, a pair as one character.
+/// The value as the light document's wrapper stores it in an attribute: without the characters that no document may
+/// hold, nor any beyond U+FFFF, paired halves or not. `lost` counts them, a pair as one character.
 ZEK_PLATFORM_API std::u16string HeldInAttribute(std::u16string_view value, std::size_t* lost = nullptr);
 
-/// Whether the attribute value loses one character or more in a document.
+/// Whether `HeldInAttribute` drops one character or more of the value.
 ZEK_PLATFORM_API bool LosesCharactersInAttribute(std::u16string_view value);
 
-/// Whether a document holds nothing of the text: it is empty, or it loses every character, as an attribute value or,
-/// without `in_attribute`, as a text node. A writer that leaves out what is empty asks this, so that what it writes
-/// is left out in the same way when it is written again.
-ZEK_PLATFORM_API bool HoldsNothingOf(std::u16string_view text, bool in_attribute);
+/// Whether a document holds nothing of the text: it is empty, or it loses every character, as `HeldInAttribute` says
+/// with `held_in_attribute`, else as a text node or any other attribute value.
+ZEK_PLATFORM_API bool HoldsNothingOf(std::u16string_view text, bool held_in_attribute);
 
-/// Says in the error log that a text that is not empty is left out, since a document would hold nothing of it; names
-/// the element, and the attribute (null for a text node).
-ZEK_PLATFORM_API void LogLeftOut(std::u16string_view text, const char* element, const char* attribute);
+/// Drops from the text the characters that no document may hold; `dropped` counts them, without resetting.
+ZEK_PLATFORM_API std::u16string WithoutForbiddenCharacters(std::u16string_view text, std::size_t& dropped);
 
 namespace qrv::xml {
 
 /// The position of the first character that no document may hold, or `npos`.
 std::size_t FindForbidden(std::u16string_view text);
 
-/// The UTF-8 form of the text as a document holds it: a text node without its forbidden characters, an attribute value
-/// as `HeldInAttribute` says. The view points into `buffer`, which only grows. When characters are dropped the error
-/// log says how many in one line, naming the element and the attribute (null for a text node).
+/// The UTF-8 form of the text, a text node or an attribute value, without its forbidden characters. The view points
+/// into `buffer`, which only grows. When characters are dropped the error log says how many in one line, naming the
+/// element and the attribute (null for a text node).
 std::string_view ToAllowedUtf8(std::u16string_view text, std::string& buffer, const char* element,
                                const char* attribute);
 

@@ -11,6 +11,7 @@
 #include "tests/support/light_model.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/rewrite.h"
+#include "tests/support/testing.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ struct Case {
   /// What the log says while the first document is read and written again: a document of another writer may hold what
   /// this one cannot.
   std::vector<std::string> second_says = {};
+  /// Whether the representation positions are written.
+  bool rep_positions = false;
 };
 
 /// A document of one set "S" that holds these containers, as XML.
@@ -145,11 +148,47 @@ const Case kCases[] = {
            R"(</ANX></RootANXs></Nolvane>)");
      },
      false,
-     {R"doc(T: an XML document cannot hold 1 character(s) of the attribute string, which is written as "t#x&$)")doc",
-      "An XML document cannot hold 1 character(s) of Hyperlink@AddressXmlId, which holds nothing else and is left "
+     {R"(T: a light document cannot hold 1 character(s) of the attribute string, which is written as "t")",
+      "A light document cannot hold 1 character(s) of Hyperlink@AddressXmlId, which holds nothing else and is left "
       "out\n",
-      "An XML document cannot hold 1 character(s) of Hyperlink@AnchorText, which holds nothing else and is left out\n",
-      "An XML document cannot hold 1 character(s) of HiddenText@Text, which holds nothing else and is left out\n"}},
+      "A light document cannot hold 1 character(s) of Hyperlink@AnchorText, which holds nothing else and is left out\n",
+      "A light document cannot hold 1 character(s) of HiddenText@Text, which holds nothing else and is left out\n"}},
+    // Nor is a mark of the string written with nothing behind it, nor an empty position.
+    {"hidden text of only a character beyond U+FFFF, beside no other hyperlink",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att=" "><ANXId Name="N"/>)"
+           R"(<ANXLoc Type="1" Id="1"/><Hyperlinks><HiddenText Text="&#x1D11E;"/></Hyperlinks></ANX></RootANXs>)"
+           R"(</Nolvane>)");
+     },
+     false,
+     {R"(N: a light document cannot hold 1 character(s) of the attribute string, which is written as " ")",
+      "A light document cannot hold 1 character(s) of HiddenText@Text, which holds nothing else and is left out\n"}},
+    {"representation position of only a character beyond U+FFFF",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootANXs><ANX Att=" "><ANXId Name="N"/>)"
+           R"(<ANXLoc Type="1" Id="1"/><RepPos FirstQuadrantPos="a" SecondQuadrantPos="b" ThirdQuadrantPos="c" )"
+           R"(FourthQuadrantPos="&#x1D11E;"/></ANX></RootANXs></Nolvane>)");
+     },
+     false,
+     {"A light document cannot hold 1 character(s) of RepPos@FourthQuadrantPos, which holds nothing else and is left "
+      "out\n"},
+     true},
+    // A light set's parameter is left out as an exact set's is.
+    {"technological parameter whose number is not finite",
+     [] {
+       return ZEKUnicodeString(
+           R"(<Nolvane><AnnotationSet><ANXId Name="S"/></AnnotationSet><RootAttributes><ANXAttribute Categ="2">)"
+           R"(<ANXId Name="T" Uuid="u"/><ANXLoc Type="47" Id="1" Status="1"/>)"
+           R"(<Param Name="Thickness" Magnitude="Length" Value="nan"/><Param Name="Note" Magnitude="String" Value="nan"/>)"
+           R"(</ANXAttribute></RootAttributes></Nolvane>)");
+     },
+     false,
+     {"The value of \"Thickness\" is not finite (nan), so it is not written\n"}},
+    Document("reference frame whose hidden text stands in its string alone",
+             R"(<RootRefs><RefFrame Att="A;B;C#x&amp;$)doc"><ANXId Name="F"/><ANXLoc Type="32" Id="1"/></RefFrame>)"
+             R"(</RootRefs>)"),
     Document("empty hidden text followed by a URL that opens like one",
              R"(<RootANXs><ANX Att="#x&amp;$)#x&amp;$)x"><ANXId Name="T"/><ANXLoc Type="1" Id="1"/></ANX></RootANXs>)"),
 
@@ -213,6 +252,7 @@ const Case kCases[] = {
 TEST(Rewrites, DoNotChangeADocumentFromTheSecondOn) {
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.name);
+    const ScopedEnv positions("ZEK_NOL_LIGHT_REP_POSITION", row.rep_positions ? "1" : nullptr);
     ZEKUnicodeString first;
     {
       const LogCapture reports;

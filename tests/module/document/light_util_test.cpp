@@ -53,7 +53,7 @@ TEST_F(LightUtil, ReadsBackWhatItWroteButForTheCleaning) {
     ASSERT_EQ(util_.CreateNodeWithAttr(root_, "Plain", "Name", written, node_), S_OK);
     ASSERT_EQ(util_.CreateTextNode(node_, written), S_OK);
     ASSERT_EQ(util_.CreateANXFakeNewNode(root_, {written, "1", "1"}, written, node_), S_OK);
-    EXPECT_EQ(log.Count("An XML document cannot hold "), ZEKUnicodeString(written).ToUtf8() == attribute ? 0 : 4);
+    EXPECT_EQ(log.Count(" document cannot hold "), ZEKUnicodeString(written).ToUtf8() == attribute ? 0 : 4);
     ZEKUnicodeString stream;
     ASSERT_EQ(util_.GenerateStream(&stream), S_OK);
 

@@ -206,7 +206,7 @@ TEST_F(TechnoAttributeTree, AProviderPlacesElementsOfItsOwn) {
               const Node nameless = Node::Adopt(factory.AppendNewElement("", first));
               Node::Adopt(factory.AppendNewElement("Inner", nameless));
               first->SetAttribute("b", "1\x01<");
-              first->SetAttribute("a", "2");
+              first->SetAttribute("a", "2 \U0001F529");
               first->AddTextNode("replaced");
               first->AddTextNode("text\x02");
 
@@ -214,7 +214,7 @@ TEST_F(TechnoAttributeTree, AProviderPlacesElementsOfItsOwn) {
               EXPECT_EQ(nameless->SetAttribute("a", "1"), E_UNEXPECTED);
               EXPECT_EQ(nameless->AddTextNode("lost"), E_UNEXPECTED);
             }),
-            "<First b='1&lt;' a='2'>text<Inner/></First><Last/>");
+            "<First b='1&lt;' a='2 \U0001F529'>text<Inner/></First><Last/>");
   EXPECT_EQ(dropped.Count("An XML document cannot hold 1 character(s) of "), 2);
 }
 

@@ -258,16 +258,23 @@ TEST(AttributeStringWriter, IsWrittenAndCheckedAsTheDocumentHoldsIt) {
       // The halves of a mark meet where the character was.
       {{.name = "X", .type = TypeCode::kText, .values = Note{.text = "a#x\U0001D11E&b\x01"}},
        "a#x&b",
-       {R"(an XML document cannot hold 2 character(s) of the attribute string, which is written as "a#x&b")",
+       {R"(a light document cannot hold 2 character(s) of the attribute string, which is written as "a#x&b")",
         R"(the attribute string cannot hold the text "a#x&b", which is read back as "a")",
         R"(the attribute string cannot hold the URLs [], which is read back as ["b"])"}},
       // The string ends like an index trailer as the document holds it, which is what its closing goes by.
       {{.name = "X", .type = TypeCode::kDatumSimple, .values = exact::Datum{.label = "A:1\U0001D11E:"}},
        "0^0^A:1:",
-       {R"(an XML document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
+       {R"(a light document cannot hold 1 character(s) of the attribute string, which is written as "0^0^A:1:")"}},
+      // An item that would be read back as absent is left out, its mark with it.
       {{.name = "X", .type = TypeCode::kText, .values = Note{.text = "\U0001F529"}, .web = {.urls = {"\x02"}}},
-       "#x&",
-       {R"(an XML document cannot hold 2 character(s) of the attribute string, which is written as "#x&")"}},
+       "",
+       {R"(a light document cannot hold 2 character(s) of the attribute string, which is written as "")"}},
+      {{.name = "X",
+        .type = TypeCode::kText,
+        .values = Note{.text = "t"},
+        .web = {.hidden_text = "\U0001D11E", .urls = {"u"}}},
+       "t#x&u",
+       {R"(a light document cannot hold 1 character(s) of the attribute string, which is written as "t#x&u")"}},
   };
   for (const auto& c : cases) {
     const ZEKBaseUnknown_var set = exact::Build({.annotations = {c.annotation}});

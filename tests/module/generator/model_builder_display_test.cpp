@@ -136,9 +136,10 @@ TEST_F(ModelBuilder, RepPositionsCountOnlyWhenAllFourAreThere) {
   };
   EXPECT_THAT(flag_of(A<StoredAnnotation>(S_OK)), FieldsAre(S_OK, "1"));
   EXPECT_THAT(flag_of(A<ZEKObject>()), FieldsAre(S_OK, "unset"));
+  // A light annotation whose document held none has none, which is no failed check.
+  EXPECT_THAT(flag_of(A<StoredAnnotation>(E_FAIL)), FieldsAre(S_OK, "unset"));
   const LogCapture log;
   EXPECT_THAT(flag_of(A<StoredAnnotation>(S_OK, "")), FieldsAre(E_UNEXPECTED, "unset"));
-  EXPECT_THAT(flag_of(A<StoredAnnotation>(E_FAIL)), FieldsAre(E_UNEXPECTED, "unset"));
 }
 
 TEST_F(ModelBuilder, AShiftedProfileHasASurfaceNormalAndALightOneAThumbnail) {

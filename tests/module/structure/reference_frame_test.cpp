@@ -54,6 +54,27 @@ TEST(ReferenceFrame, LabelsAndHiddenTextStayApartWhenWrittenOutTwice) {
   EXPECT_EQ(hidden, "see; sheet 2");
 }
 
+TEST(ReferenceFrame, WithoutHyperlinksItsHiddenTextComesFromItsStringAndIsWrittenAgain) {
+  const struct {
+    const char *att, *children, *hidden;
+  } cases[] = {
+      {"A;B;C#x&$)doc", "", "doc"},
+      {"A;B;C#x&$)see#x&http://a", "", "see"},
+      {"A;B;C#x&$)doc", R"(<Hyperlinks><HiddenText Text="beside"/></Hyperlinks>)", "beside"},
+      {"A;B;C#x&$)doc", R"(<Hyperlinks><Hyperlink AnchorText="a" Address="x" Type="0"/></Hyperlinks>)", nullptr},
+      {"A;B;C#x&$)", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.att) + c.children);
+    ZEKIANXLightSet_var set = WithFrame(c.att, c.children);
+    for (int writing = 0; writing < 2; ++writing, set = RoundTrip(set)) {
+      ZEKUnicodeString hidden = "before";
+      EXPECT_EQ(Find<ZEKIANX>(set, "Frame")->GetURL(hidden), c.hidden ? S_OK : E_FAIL);
+      EXPECT_EQ(hidden, c.hidden ? c.hidden : "before");
+    }
+  }
+}
+
 TEST(ReferenceFrame, GivesItsDatumsInOrderAndItsAxisSystem) {
   const auto set = WithFrame("B;A;", "<Datum>2 99 1</Datum><AxisSystemTTRS>3</AxisSystemTTRS>");
   const auto frame = Find<ZEKIANXReferenceFrame>(set, "Frame");

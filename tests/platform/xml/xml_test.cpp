@@ -129,10 +129,10 @@ TEST_F(Xml, EscapesMarkupAndDropsForbiddenCharacters) {
   const std::u16string value = u"<&>\"'\t\n\r\0\1\x1F\xFFFE\xFFFF\xDC00\xD800é\U0001F529"s;
   const LogCapture log;
   ZEKXmlWriter(document_, root_).Attribute("a", value).Text(value);
-  // An attribute value also loses the character beyond U+FFFF, in the same line.
-  EXPECT_EQ(log.Count("An XML document cannot hold 8 character(s) of r@a, which is written as \"<&>"), 1);
+  // Both keep the character beyond U+FFFF.
+  EXPECT_EQ(log.Count("An XML document cannot hold 7 character(s) of r@a, which is written as \"<&>"), 1);
   EXPECT_EQ(log.Count("An XML document cannot hold 7 character(s) of a text of r"), 1);
-  EXPECT_EQ(Body(), "<r a=\"&lt;&amp;>&quot;'&#09;&#10;&#13;é\">&lt;&amp;&gt;\"'\t\n&#13;é\U0001F529</r>");
+  EXPECT_EQ(Body(), "<r a=\"&lt;&amp;>&quot;'&#09;&#10;&#13;é\U0001F529\">&lt;&amp;&gt;\"'\t\n&#13;é\U0001F529</r>");
   EXPECT_EQ(HeldInAttribute(value), u"<&>\"'\t\n\ré");
   EXPECT_FALSE(LosesCharactersInAttribute(u"<&>\"'\t\n\ré"));
 }
@@ -155,12 +155,12 @@ TEST_F(Xml, ReadsBackValuesAndTextsAsWritten) {
     const ZEKUnicodeString text(value);
     ZEKXmlWriter(document_, root_).Child("e").Attribute("a", text.View()).Text(text.View());
   }
-  EXPECT_EQ(log.Count("An XML document cannot hold 9000 character(s) of e@a"), 2);
+  EXPECT_EQ(log.Count("An XML document cannot hold"), 0);
   for (const Layout layout : {Layout::Compact, Layout::Indented}) {
     const ZEKXmlReader reader(Text(layout));
     ZEKXmlElement element = reader.Root().FirstChild();
     for (const std::string& value : cases) {
-      EXPECT_EQ(element.FindAttribute("a"), ZEKUnicodeString(HeldInAttribute(ZEKUnicodeString(value).View())).ToUtf8());
+      EXPECT_EQ(element.FindAttribute("a"), value);
       EXPECT_EQ(element.Text(), value);
       element = element.NextSibling();
     }

@@ -177,7 +177,7 @@ exact::Set Everything() {
                       .ttrs = {"Side"},
                       .related = {"Hardness"},
                       .children = {{.name = "Primer", .category = 3, .ttrs = {"Top"}}}},
-                     {.name = "Hardness", .category = 4}},
+                     {.name = "Hardness", .category = 4, .parameters = {{"Scale", exact::Text("HRC 🔩"), "String"}}}},
       .reference_standards = {{"ISO 1101", "2017", "Tolerances"}},
       .iso_defaults = exact::IsoDefaults{.linear = ZEKANXLinearSizeOperatorISO::Envelope,
                                          .angular = ZEKANXAngularSizeOperatorISO::GlobalMinimax,
@@ -201,7 +201,9 @@ TEST(Rewriting, GivesTheDocumentThatTheSetWasRebuiltFrom) {
     const LogCapture log;
     const ZEKUnicodeString first = Generate(exact::Build(description), options);
     // The note's character beyond U+FFFF is lost, with a line, at the first writing only.
-    EXPECT_EQ(log.Count("Note: an XML document cannot hold 1 character(s) of the attribute string"), 1);
+    EXPECT_EQ(log.Count("Note: a light document cannot hold 1 character(s) of the attribute string"), 1);
+    // A technological value keeps it.
+    EXPECT_THAT(first.ToUtf8(), testing::HasSubstr(R"(Value="HRC 🔩")"));
     for (const auto make : {NewLightSet, NewResultSet}) {
       EXPECT_EQ(Lines(Generate(Rebuild(first, nullptr, make()), options)), Lines(first));
     }
@@ -215,7 +217,7 @@ TEST(Rewriting, ChangesNoByteFromTheSecondWritingOn) {
   description.attributes[1].paths = {{1, 11}};
   const LogCapture log;
   const ZEKUnicodeString second = Generate(RoundTrip(exact::Build(description)));
-  EXPECT_EQ(log.Count("Note: an XML document cannot hold 1 character(s) of the attribute string"), 1);
+  EXPECT_EQ(log.Count("Note: a light document cannot hold 1 character(s) of the attribute string"), 1);
   EXPECT_EQ(Lines(Generate(Rebuild(second))), Lines(second));
   EXPECT_THAT(second.ToUtf8(), testing::HasSubstr("<Grou>5 4 6 </Grou>"));
   EXPECT_THAT(second.ToUtf8(), testing::HasSubstr("<GeoP>1 11 </GeoP>"));
@@ -239,7 +241,8 @@ TEST(Rewriting, KeepsWhatOnlyALightSetCanHold) {
 
 TEST(Rewriting, KeepsAnyElementOfAnAttributeAndRenumbersItsSurfaces) {
   const auto tree = [](const std::string& ttrs_id) {
-    return R"(<Process Step="2">milling<Tool Size="6"/><ANXAttribute Categ="7" Owner="shop">by hand)"
+    // Its values keep the characters beyond U+FFFF, as its texts do.
+    return R"(<Process Step="2">milling 🔩<Tool Size="6 🔩"/><ANXAttribute Categ="7" Owner="shop">by hand)"
            R"(<ANXId Name="Deburr" Uuid="u"/><ANXLoc Type="47" Id="1" Status="1"/>)"
            "<Edges>sharp<TTRS>" +
            ttrs_id + " </TTRS></Edges></ANXAttribute></Process>";
