@@ -6,6 +6,7 @@
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "platform/foundation/streamer.h"
+#include "platform/object/allocator.h"
 #include "platform/object/boundary.h"
 #include "platform/visu/container.h"
 #include "platform/xml/reader.h"
@@ -35,6 +36,7 @@ Ref<ZEKRep> ReadEntry(ZEKStreamer* stream, int index, ClassNames accepted) {
 }
 
 HRESULT ReadStoredRep(ZEKBaseUnknown* object, std::string_view container_name, ClassNames accepted, ZEKRep** rep) {
+  const ZEKAllocationWatch watch;
   const ZEKIANXLight_var light(object);
   ZEKIANXLightSet_var set;
   if (rep == nullptr || !light || FAILED(light->GetLightSet(set.Out())) || !set) return E_FAIL;
@@ -45,8 +47,12 @@ HRESULT ReadStoredRep(ZEKBaseUnknown* object, std::string_view container_name, C
 
   int index = 0;
   light->GetIndex(&index);
-  if (Ref<ZEKRep> found = ReadEntry(container->GetStreamer(), index, accepted)) *rep = found.Detach();
-  return S_OK;
+  Ref<ZEKRep> found = ReadEntry(container->GetStreamer(), index, accepted);
+  // A representation read short of memory is not the stored one.
+  return watch.HandOut([&] {
+    if (found) *rep = found.Detach();
+    return S_OK;
+  });
 }
 
 /// Loads the container's compact model, which must be of the container's own version.

@@ -3,6 +3,7 @@
 
 #include "interfaces/geometry.h"
 #include "interfaces/light_geometry.h"
+#include "module/annotation/light_access.h"
 #include "module/document/light_util.h"
 #include "module/generator/generation_run.h"
 #include "module/generator/object_texts.h"
@@ -242,9 +243,7 @@ HRESULT ZEKANXLightServicesAdapt::CasSecondaryTTRS(ZEKIANX* annotation, ZEKITTRS
   if (annotation == nullptr || list == nullptr || *list == nullptr) return E_INVALIDARG;
   const ZEKAllocationWatch watch;
   const ZEKVltList<ZEKITTRS> found = SecondaryTTRSOf(annotation);
-  return watch.HandOut([&] {
-    ListFiller(*list, Insert::AtEnd).AddAll(found);
-    return S_OK;
-  });
+  const ListElements<ZEKITTRSList> secondary(found.begin(), found.end());
+  return GiveElements(list, secondary, Insert::AtEnd, watch);
 }
 ZEK_BOUNDARY

@@ -6,9 +6,11 @@
 #include "interfaces/annotation.h"
 #include "interfaces/dimension.h"
 #include "interfaces/failure.h"
+#include "interfaces/light_annotation.h"
 #include "interfaces/text.h"
 #include "interfaces/visualisation.h"
 #include "platform/visu/path.h"
+#include "platform/visu/shown_object.h"
 #include "tests/heap/annotation_rows.h"
 
 namespace {
@@ -116,26 +118,82 @@ struct Identifiers {
   }
 };
 
-/// The paths of the geometries that a default annotation stands for; room for them is made before the call.
+/// The paths of the geometries that a default annotation stands for; room for them is made before the call, so that
+/// the collector takes each without allocating.
 struct Paths : Object<ZEKPathCollector> {
   HRESULT Add(ZEKPathElement* path, int flag) override {
-    ids.push_back(path->GetIds());
+    taken.push_back(Ref<ZEKPathElement>(path));
     return S_OK;
   }
-  std::vector<ZEKRawCollint> ids;
+  std::vector<Ref<ZEKPathElement>> taken;
 };
 struct CollectedPaths {
   Ref<Paths> value = Make<Paths>();
-  CollectedPaths() { value->ids.reserve(16); }
+  CollectedPaths() { value->taken.reserve(16); }
   std::string Show() const {
     std::string shown;
-    for (const ZEKRawCollint& path : value->ids) {
-      for (const int id : path) shown += std::to_string(id) + ",";
+    for (const Ref<ZEKPathElement>& path : value->taken) {
+      for (const int id : path->GetIds()) shown += std::to_string(id) + ",";
       shown += ";";
     }
     return shown;
   }
 };
+
+/// A product with two skins, the second inside a shell, whose faces end in their measurable type. It outlives every
+/// set that annotates it.
+ZEKShownObject& ShownProduct() {
+  static ZEKShownObject* const product = [] {
+    const auto add_skin = [](ZEKShownObject& parent, int id, std::initializer_list<int> faces) -> ZEKShownObject& {
+      const auto skin = Make<ZEKSurfacicRep>();
+      for (const int face : faces) skin->AddPrimitive(Make<ZEKVisMeasurableGP>(face % 10, face));
+      return parent.AddChild(Make<ZEKShownObject>(id, skin));
+    };
+    ZEKShownObject& shown = Make<ZEKShownObject>(1).Detach()->AddChild(Make<ZEKShownObject>(2));
+    add_skin(shown, 10, {101, 102, 111});
+    add_skin(add_skin(shown, 30, {}), 31, {311, 312});
+    return &shown;
+  }();
+  return *product;
+}
+
+/// A default annotation of the faces of the first measurable type, in a set that annotates the shown product.
+const From kDefaultOfFaces = {
+    .set =
+        [] {
+          const ZEKIANXLightSet_var set = WrittenSet({{TypeCode::kFlatness, " ", "", "Def='11'"}}, "a1").set();
+          SetLightSetHost(set, {.product = &ShownProduct()});
+          return set;
+        },
+    .object = "a1"};
+
+/// An annotation of another kernel, which names the text "a2" of its set as its associated text.
+class ForeignAnnotation : public Object<ZEKIANXLight, ZEKIANXLightAnnotation> {
+ public:
+  explicit ForeignAnnotation(ZEKIANXLightSet_var set) : set_(std::move(set)) {}
+  ZEKMetaClass* GetMetaObject() const override { return qrv::internal::fct_FindMetaObject("ZEKANXLightANX"); }
+  HRESULT GetType(unsigned short* code) override { return Give(TypeCode::kLinearDimension, code); }
+  HRESULT GetLightSet(ZEKIANXLightSet** set) override { return GiveInterface(set_, set); }
+  HRESULT GetAssociatedTextId(int* id) override { return Give(2, id); }
+
+ private:
+  ZEKIANXLightSet_var set_;
+};
+
+std::pair<ZEKBaseUnknown_var, ZEKBaseUnknown_var> NamingAText() {
+  const ZEKIANXLightSet_var set = WrittenSet({{TypeCode::kText, "Other"}, {TypeCode::kText, "Nominal"}}, "a2").set();
+  return {ZEKBaseUnknown_var(Make<ForeignAnnotation>(set)), ZEKBaseUnknown_var(set)};
+}
+
+/// The bracket, whose hole diameter was given a text content.
+const From kHoleDiameterWithContent = {
+    .set =
+        [] {
+          const ZEKIANXLightSet_var set = LightBracket();
+          Find<ZEKIANXSetTextContent>(set, "Hole diameter")->SetTextContent(ZEKUnicodeString("10 H7 through"));
+          return set;
+        },
+    .object = "Hole diameter"};
 
 using enum TypeCode::Value;
 
@@ -204,9 +262,9 @@ const std::vector<RoadCase> kTexts = {
     OperationOf<ZEKIANXAssociatedTextVisu>(
         "ZEKIANXAssociatedTextVisu::Slot16", kWithAssociatedText,
         [](auto& visu, Nothing&) { return visu.Slot16(ZEKUnicodeString("text")); }, E_NOTIMPL),
-    OperationOf<ZEKIANXAssociatedTextVisu, Handed<ZEKIANXText>>(
-        "ZEKIANXAssociatedTextVisu::GetAssociatedText", kWithAssociatedText,
-        [](auto& visu, auto& out) { return visu.GetAssociatedText(out.value.Out()); }, E_FAIL),
+    OperationOn<ZEKIANXAssociatedTextVisu, Handed<ZEKIANXText>>(
+        "ZEKIANXAssociatedTextVisu::GetAssociatedText, named by another kernel", NamingAText,
+        [](auto& visu, auto& out) { return visu.GetAssociatedText(out.value.Out()); }),
     OperationOf<ZEKINOLConsumable, Flag>(
         "ZEKINOLConsumable::GetConsumable", kConsumable,
         [](auto& text, Flag& out) { return text.GetConsumable(&out.value); }, S_FALSE),
@@ -238,8 +296,8 @@ const std::vector<RoadCase> kRelations = {
         "ZEKIANXDefaultAnnotation::GetDefaultAnnotationKind", kDefault,
         [](auto& annotation, Integer& out) { return annotation.GetDefaultAnnotationKind(&out.value); }),
     OperationOf<ZEKIANXDefaultAnnotation, CollectedPaths>(
-        "ZEKIANXDefaultAnnotation::GetGeometryPaths", kDefault,
-        [](auto& annotation, CollectedPaths& out) { return annotation.GetGeometryPaths(out.value.Get()); }, E_FAIL),
+        "ZEKIANXDefaultAnnotation::GetGeometryPaths", kDefaultOfFaces,
+        [](auto& annotation, CollectedPaths& out) { return annotation.GetGeometryPaths(out.value.Get()); }),
     OperationOf<ZEKINOLDefaultAnnotation, Integer>(
         "ZEKINOLDefaultAnnotation::IsDefaultAnnotation", kDefault,
         [](auto& annotation, Integer& out) { return annotation.IsDefaultAnnotation(&out.value); }),
@@ -247,8 +305,8 @@ const std::vector<RoadCase> kRelations = {
         "ZEKINOLDefaultAnnotation::GetDefaultAnnotationKind", kDefault,
         [](auto& annotation, Integer& out) { return annotation.GetDefaultAnnotationKind(&out.value); }),
     OperationOf<ZEKINOLDefaultAnnotation, CollectedPaths>(
-        "ZEKINOLDefaultAnnotation::GetGeometryPaths", kDefault,
-        [](auto& annotation, CollectedPaths& out) { return annotation.GetGeometryPaths(out.value.Get()); }, E_FAIL),
+        "ZEKINOLDefaultAnnotation::GetGeometryPaths", kDefaultOfFaces,
+        [](auto& annotation, CollectedPaths& out) { return annotation.GetGeometryPaths(out.value.Get()); }),
     OperationOf<ZEKINOLComplementaryFeature, Handed<ZEKBaseUnknown>>(
         "ZEKINOLComplementaryFeature::GetPrincipalFeature", kComplementary,
         [](auto& feature, auto& out) { return feature.GetPrincipalFeature(out.value); }),
@@ -351,8 +409,8 @@ const std::vector<RoadCase> kComponents = {
           return std::to_string(count);
         }),
     OperationOf<ZEKIANXTextContent, Text>(
-        "ZEKIANXTextContent::GetTextContent", kHoleDiameter,
-        [](auto& annotation, Text& out) { return annotation.GetTextContent(out.value); }, E_FAIL),
+        "ZEKIANXTextContent::GetTextContent", kHoleDiameterWithContent,
+        [](auto& annotation, Text& out) { return annotation.GetTextContent(out.value); }),
     OperationOf<ZEKIANXSetTextContent>(
         "ZEKIANXSetTextContent::SetTextContent", kHoleDiameter,
         [](auto& annotation, Nothing&) { return annotation.SetTextContent(kLongText); }, S_OK,

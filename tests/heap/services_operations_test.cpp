@@ -15,6 +15,7 @@
 #include "interfaces/view.h"
 #include "module/generator/light_services.h"
 #include "platform/plm/exposition.h"
+#include "platform/visu/container.h"
 #include "platform/visu/path.h"
 #include "platform/visu/rep.h"
 #include "suite/exact/exact_model.h"
@@ -44,7 +45,9 @@ ZEKBaseUnknown_var Plate(const std::string& suffix) {
                       {.name = named("Flatness"), .type = kFlatness, .ttrs = {named("Face"), named("Side")}},
                       {.name = named("Note"),
                        .values = exact::Note{.text = "see", .points_to = {named("Parallel")}},
-                       .secondary_ttrs = {{"AxisSystem", named("Face")}, {"Other", named("Side")}}}},
+                       .secondary_ttrs = {{"AxisSystem", named("Face")},
+                                          {"DirectionTTRS", named("Side")},
+                                          {"Other", named("Side")}}}},
       .ttrs = {{.name = named("Face"), .paths = {{1, 7}, {7}}, .elements = {{.geometry = named("Plane")}}},
                {.name = named("Side"), .paths = {{1, 8}}}},
       .geometries = {{.name = named("Plane"),
@@ -116,6 +119,8 @@ struct World : Assembly {
   ZEKListValZEKBaseUnknown_var selected{ZEKPathElement::Of(parallel, &context_path),
                                         ZEKPathElement::Of(face_ttrs, &context_path)};
   ZEKRep* parallel_rep = RepOf(parallel);
+  /// The graphical document of the light set, once a row gave it one.
+  Ref<ZEKHPRDocument> graphics;
   const ZEKUnicodeString new_text = "Another text";
   const double tolerance = 0;
   const ZEKRawCollPV no_views;
@@ -127,8 +132,19 @@ struct World : Assembly {
   }
 };
 
-/// A list of the caller's that holds one object of the held set already. Only a list of components can give back what
-/// it took, so the rows that hand out lists of other kinds start without a list of the caller's.
+/// Gives the light set a graphical document that keeps a 2D representation for each of its first annotations and a 3D
+/// one for its capture.
+void KeepReps(World& w) {
+  w.graphics = Make<ZEKHPRDocument>();
+  ZEKHPRContainer& top = w.graphics->AddContainer("W4W5_RVM");
+  ZEKWriteRepContainer(
+      {Make<ZEK2DBagRep>(), Make<ZEK2DBagRep>(), Make<ZEK2DBagRep>(), Make<ZEK2DBagRep>(), Make<ZEK2DBagRep>()},
+      top.AddChildContainer("ZEKANXANX2DCont"));
+  ZEKWriteRepContainer({exact::Label("C")}, top.AddChildContainer("ZEKANXCapCont"));
+  SetLightSetHost(w.light, {.graphics = w.graphics});
+}
+
+/// A list of the caller's that holds one object of the held set already.
 template <class List>
 Var<List> Holding(const World& world, const char* name) {
   return ListOf<List>({Find(world.held, name)});
@@ -237,16 +253,23 @@ struct ServiceRoad : Road {
   std::string State() override { return shows(*world, out); }
 };
 
+/// A row on the world that `prepare` finished.
 template <class Call, class Shows>
-RoadCase RowOf(std::string operation, Call call, Shows shows, HRESULT answers = S_OK) {
+RoadCase RowOn(std::string operation, std::function<void(World&)> prepare, Call call, Shows shows,
+               HRESULT answers = S_OK) {
   return {std::move(operation),
-          [call, shows]() -> std::unique_ptr<Road> {
+          [prepare, call, shows]() -> std::unique_ptr<Road> {
             auto road = std::make_unique<ServiceRoad>();
+            if (prepare) prepare(*road->world);
             road->call = call;
             road->shows = shows;
             return road;
           },
           answers, Allocations::Any};
+}
+template <class Call, class Shows>
+RoadCase RowOf(std::string operation, Call call, Shows shows, HRESULT answers = S_OK) {
+  return RowOn(std::move(operation), {}, call, shows, answers);
 }
 
 std::string Names(const auto& list) { return NamesOf(list.Get()); }
@@ -275,6 +298,10 @@ const std::vector<RoadCase> kResultSetServices = {
         [](World& w, Outputs& out) { return w.services->GetTTRSList(w.light, out.made_ttrs.Out()); },
         [](World&, Outputs& out) { return Names(out.made_ttrs); }),
     RowOf(
+        "ZEKINOLResultSetServices::GetTTRSList, into a list of the caller's",
+        [](World& w, Outputs& out) { return w.services->GetTTRSList(w.light, out.ttrs.InOut()); },
+        [](World&, Outputs& out) { return Names(out.ttrs); }),
+    RowOf(
         "ZEKINOLResultSetServices::GetCaptures",
         [](World& w, Outputs& out) { return w.services->GetCaptures(w.light, out.captures.InOut()); },
         [](World&, Outputs& out) { return Names(out.captures); }),
@@ -297,6 +324,10 @@ const std::vector<RoadCase> kResultSetServices = {
         "ZEKINOLResultSetServices::GetViews",
         [](World& w, Outputs& out) { return w.services->GetViews(w.light, out.made_views.Out()); },
         [](World&, Outputs& out) { return Names(out.made_views); }),
+    RowOf(
+        "ZEKINOLResultSetServices::GetViews, into a list of the caller's",
+        [](World& w, Outputs& out) { return w.services->GetViews(w.light, out.views.InOut()); },
+        [](World&, Outputs& out) { return Names(out.views); }),
     RowOf(
         "ZEKINOLResultSetServices::GetSetType",
         [](World& w, Outputs& out) { return w.services->GetSetType(w.light, &out.number); }, kShowsNumber),
@@ -358,14 +389,14 @@ const std::vector<RoadCase> kGenerator = {
         "ZEKINOLLightServices::GetLightSet",
         [](World& w, Outputs& out) { return w.generator->GetLightSet(w.light, out.annotations.InOut()); },
         [](World&, Outputs& out) { return Names(out.annotations); }, E_NOTIMPL),
-    RowOf(
-        "ZEKINOLLightServices::Get2DRep",
+    RowOn(
+        "ZEKINOLLightServices::Get2DRep", KeepReps,
         [](World& w, Outputs& out) { return w.generator->Get2DRep(w.parallel, out.rep.Out()); },
-        [](World&, Outputs& out) { return out.rep ? std::string(out.rep->ClassName()) : "none"; }, E_FAIL),
-    RowOf(
-        "ZEKINOLLightServices::GetCaptureRep",
+        [](World&, Outputs& out) { return out.rep ? std::string(out.rep->ClassName()) : "none"; }),
+    RowOn(
+        "ZEKINOLLightServices::GetCaptureRep", KeepReps,
         [](World& w, Outputs& out) { return w.generator->GetCaptureRep(w.capture, out.rep.Out()); },
-        [](World&, Outputs& out) { return out.rep ? std::string(out.rep->ClassName()) : "none"; }, E_FAIL),
+        [](World&, Outputs& out) { return out.rep ? std::string(out.rep->ClassName()) : "none"; }),
     RowOf(
         "ZEKINOLLightServices::GetPointingSpecialText",
         [](World& w, Outputs& out) {
@@ -465,6 +496,7 @@ ZEK_OPERATION_ROADS(GeneratorLists, kGrab)
 
 const auto kShowsAnnotations = [](World&, Outputs& out) { return Names(out.annotations); };
 const auto kShowsTTRS = [](World&, Outputs& out) { return Names(out.made_ttrs); };
+const auto kShowsCallersTTRS = [](World&, Outputs& out) { return Names(out.ttrs); };
 const auto kShowsAttributes = [](World&, Outputs& out) { return Names(out.attributes); };
 
 template <class Services>
@@ -508,6 +540,12 @@ std::vector<RoadCase> TTRSServiceRows() {
           },
           kShowsTTRS),
       RowOf(
+          "ZEKIANXTTRSServices::GetTTRSOfSelectedElement, into a list of the caller's",
+          [](World& w, Outputs& out) {
+            return w.model_ttrs_services->GetTTRSOfSelectedElement(w.face, 0, out.ttrs.InOut(), w.context, nullptr);
+          },
+          kShowsCallersTTRS),
+      RowOf(
           "ZEKIANXTTRSServices::GetTTRSOfSelectedElement, of a constructed geometry",
           [](World& w, Outputs& out) {
             return w.model_ttrs_services->GetTTRSOfSelectedElement(w.plane, 0, out.made_ttrs.Out(), w.context, nullptr);
@@ -519,6 +557,12 @@ std::vector<RoadCase> TTRSServiceRows() {
             return w.ttrs_services->GetTTRSOfSelectedElement(w.selection, w.face, out.made_ttrs.Out(), w.context);
           },
           kShowsTTRS),
+      RowOf(
+          "ZEKINOLTTRSServices::GetTTRSOfSelectedElement, into a list of the caller's",
+          [](World& w, Outputs& out) {
+            return w.ttrs_services->GetTTRSOfSelectedElement(w.selection, w.face, out.ttrs.InOut(), w.context);
+          },
+          kShowsCallersTTRS),
       RowOf(
           "ZEKINOLTTRSServices::GetAnnotationsOfSelection",
           [](World& w, Outputs& out) {

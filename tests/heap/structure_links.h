@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "platform/object/allocator.h"
+#include "suite/exact/exact_model.h"
 #include "tests/heap/operations.h"
+#include "tests/support/assembly.h"
 
 /// What a call that answers a value, not a result code, tells its caller: E_OUTOFMEMORY when memory ran out during
 /// the call and it answered its failure value, which the output then does not receive; else S_OK and the answer.
@@ -46,4 +48,29 @@ RoadCase OperationMade(std::string operation,
             return road;
           },
           answers, Allocations::Any};
+}
+
+/// The car, which outlives every set that links to it.
+inline const Assembly& LinkedCar() {
+  static const Assembly* const car = new Assembly();
+  return *car;
+}
+
+/// A set in the car's shape whose TTRS "Rims" links to the rear wheel's shape and to the front axle, by relation ids;
+/// or, rewritten with the links as XmlId paths, in the wheel's shape.
+inline ZEKIANXLightSet_var LinkedRims(bool as_xml_ids = false) {
+  const Assembly& car = LinkedCar();
+  ZEKBaseUnknown* const document = car.car_shape->GetDocument()->GetImpl();
+  const ZEKIANXLightSet_var set = Rebuild(
+      Generate(
+          exact::Build({
+              .ttrs = {{.name = "Rims",
+                        .linked_paths = {{car.Relate({car.rear, car.wheel_instance, car.wheel_shape_instance}), {4, 7}},
+                                         {car.Relate({car.front}), {9}}}}},
+              .document = car.car_shape->GetDocument(),
+          }),
+          {.links_as_xml_ids = false, .context = document}),
+      car.car_shape->GetImpl());
+  if (!as_xml_ids) return set;
+  return Rebuild(Generate(set, {.links_as_xml_ids = true, .context = document}), car.wheel_shape->GetImpl());
 }

@@ -92,6 +92,15 @@ const From kHoles{.object = "Holes"};
 const From kBoreAxis{.object = "Bore axis"};
 const From kFrame{.object = "A|B|C"};
 const From kAnodising{.object = "Anodising"};
+/// A reference frame that two basic dimensions refer to.
+const From kDimensionedFrame{
+    .set =
+        [] {
+          return Rebuild({.annotations = Anx(1, TypeCode::kBasicDim) + Anx(2, TypeCode::kBasicDim),
+                          .frames = Element("RefFrame", {.id = 1, .type = TypeCode::kReferenceFrame, .name = "f1"},
+                                            "<BasicDimANX>1 2 </BasicDimANX>")});
+        },
+    .object = "f1"};
 const From kFlatness{.object = "Base flatness"};
 
 const std::vector<RoadCase> kTTRS = {
@@ -118,9 +127,8 @@ const std::vector<RoadCase> kTTRS = {
                                      return S_OK;
                                    }),
     OperationOf<ZEKINOLTTRS, PhysicalPaths>(
-        "ZEKINOLTTRS::GetExtLinkPhysicalIdPaths", kHoles,
-        [](auto& ttrs, PhysicalPaths& out) { return ttrs.GetExtLinkPhysicalIdPaths(out.components, out.paths); },
-        E_UNEXPECTED),
+        "ZEKINOLTTRS::GetExtLinkPhysicalIdPaths", From{.set = [] { return LinkedRims(); }, .object = "Rims"},
+        [](auto& ttrs, PhysicalPaths& out) { return ttrs.GetExtLinkPhysicalIdPaths(out.components, out.paths); }),
 };
 ZEK_OPERATION_ROADS(TTRS, kTTRS)
 
@@ -205,7 +213,7 @@ std::vector<RoadCase> Frames() {
           "ZEKIANXReferenceFrame::GetAxisSystem", kFrame,
           [](auto& frame, Handed<ZEKITTRS>& out) { return frame.GetAxisSystem(out.value); }),
       OperationOf<ZEKIANXAssociatedBasicDim, HandedList<ZEKIANXList>>(
-          "ZEKIANXAssociatedBasicDim::GetBasicDimensions on ZEKEANXReferenceFrameLight", kFrame,
+          "ZEKIANXAssociatedBasicDim::GetBasicDimensions on ZEKEANXReferenceFrameLight", kDimensionedFrame,
           [](auto& frame, HandedList<ZEKIANXList>& out) { return frame.GetBasicDimensions(out.value.Out()); }),
   };
   for (RoadCase& row : AsAnnotationRows(" on ZEKEANXReferenceFrameLight", kFrame, E_FAIL)) rows.push_back(row);

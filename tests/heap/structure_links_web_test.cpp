@@ -31,7 +31,8 @@ ZEKIANXLightSet_var LinkedBracket() {
 
 const From kNote{.set = LinkedBracket, .object = "Edge note"};
 const From kSet{.set = LinkedBracket};
-const From kHoles{.object = "Holes"};
+const From kRims{.set = [] { return LinkedRims(); }, .object = "Rims"};
+const From kRimsByXmlIds{.set = [] { return LinkedRims(true); }, .object = "Rims"};
 
 /// Hyperlinks, in a list of the caller's that holds an empty one already.
 struct Hyperlinks {
@@ -247,16 +248,23 @@ struct LinkTexts {
 /// Components of the caller's list, which holds one already.
 struct Components {
   ZEKListValZEKBaseUnknown_var value{ZEKBaseUnknown_var()};
-  std::string Show() const { return std::to_string(value.Size()); }
+  std::string Show() const {
+    std::string shown;
+    for (const ZEKBaseUnknown_var& component : value) shown += LinkTarget(component) + ";";
+    return shown;
+  }
 };
 
 const std::vector<RoadCase> kGeometryLinks = {
-    OperationOf<ZEKINOLGeomCompExtLinks, LinkTexts>(
-        "ZEKINOLGeomCompExtLinks::GetCompExtLinksLightForm", kHoles,
-        [](auto& links, LinkTexts& out) { return links.GetCompExtLinksLightForm(nullptr, 0, out.links, out.paths); }),
+    OperationOf<ZEKINOLGeomCompExtLinks, LinkTexts>("ZEKINOLGeomCompExtLinks::GetCompExtLinksLightForm", kRims,
+                                                    [](auto& links, LinkTexts& out) {
+                                                      return links.GetCompExtLinksLightForm(
+                                                          LinkedCar().car_shape->GetDocument()->GetImpl(), 1, out.links,
+                                                          out.paths);
+                                                    }),
     OperationOf<ZEKINOLGeomCompExtLinks, Components>(
-        "ZEKINOLGeomCompExtLinks::GetLiveSessionCompExtLinks", kHoles,
-        [](auto& links, Components& out) { return links.GetLiveSessionCompExtLinks(out.value); }, E_UNEXPECTED),
+        "ZEKINOLGeomCompExtLinks::GetLiveSessionCompExtLinks", kRimsByXmlIds,
+        [](auto& links, Components& out) { return links.GetLiveSessionCompExtLinks(out.value); }),
 };
 ZEK_OPERATION_ROADS(GeometryLinks, kGeometryLinks)
 
@@ -265,6 +273,25 @@ struct Entries {
   ZEKListValZEKBaseUnknown_var value{ZEKBaseUnknown_var()};
   std::string Show() const { return std::to_string(value.Size()); }
 };
+
+/// Two entries of default specifications, made before any walk.
+const ZEKListValZEKBaseUnknown_var& DefaultEntries() {
+  static const ZEKIANXLightSet_var* const set = new ZEKIANXLightSet_var(LightBracket());
+  static const ZEKListValZEKBaseUnknown_var* const entries =
+      new ZEKListValZEKBaseUnknown_var{Find(*set, "Edge note"), Find(*set, "Base flatness")};
+  return *entries;
+}
+
+/// The set, once the entries that a row gives it are made.
+const From kSetToTakeDefaults{.set = [] {
+  DefaultEntries();
+  return LinkedBracket();
+}};
+const From kSetWithDefaults{.set = [] {
+  const ZEKIANXLightSet_var set = LinkedBracket();
+  ZEKIANXLightDefaultSpecifications_var(set)->SetDefaultSpecs(DefaultEntries());
+  return set;
+}};
 
 /// The rows that the two ISO interfaces share.
 template <class Interface>
@@ -315,19 +342,15 @@ std::vector<RoadCase> ISORows(const std::string& prefix) {
 std::vector<RoadCase> DefaultSpecifications() {
   std::vector<RoadCase> rows = {
       OperationOf<ZEKIANXLightDefaultSpecifications>(
-          "ZEKIANXLightDefaultSpecifications::SetDefaultSpecs", kSet,
-          [](auto& set, Nothing&) {
-            static const ZEKListValZEKBaseUnknown_var kNone;
-            return set.SetDefaultSpecs(kNone);
-          },
-          S_OK,
+          "ZEKIANXLightDefaultSpecifications::SetDefaultSpecs", kSetToTakeDefaults,
+          [](auto& set, Nothing&) { return set.SetDefaultSpecs(DefaultEntries()); }, S_OK,
           [](ZEKIANXLightDefaultSpecifications& set) {
             ZEKListValZEKBaseUnknown_var entries;
             set.GetDefaultSpecs(entries);
             return std::to_string(entries.Size()) + " " + std::to_string(set.HasDefaultSpecs());
           }),
       OperationOf<ZEKIANXLightDefaultSpecifications, Entries>(
-          "ZEKIANXLightDefaultSpecifications::GetDefaultSpecs", kSet,
+          "ZEKIANXLightDefaultSpecifications::GetDefaultSpecs", kSetWithDefaults,
           [](auto& set, Entries& out) { return set.GetDefaultSpecs(out.value); }),
       OperationOf<ZEKIANXLightDefaultSpecifications, Integer>("ZEKIANXLightDefaultSpecifications::HasDefaultSpecs",
                                                               kSet,

@@ -6,6 +6,7 @@
 #include "interfaces/light_view.h"
 #include "interfaces/tolerance.h"
 #include "interfaces/view.h"
+#include "platform/visu/shown_object.h"
 #include "suite/exact/exact_model.h"
 #include "tests/heap/operations.h"
 
@@ -31,6 +32,14 @@ ZEKIANXLightSet_var ClippedBracket() {
 ZEKIANXLightSet_var BracketSeenFromTop() {
   ZEKIANXLightSet_var set = LightBracket();
   ZEKIANXSet_var(set)->SetCurrentView(Find(set, "Top"));
+  return set;
+}
+
+/// The bracket as the annotations of a product, which outlives it.
+ZEKIANXLightSet_var AnnotatingAProduct() {
+  static ZEKShownObject* const product = Make<ZEKShownObject>(5).Detach();
+  const ZEKIANXLightSet_var set = LightBracket();
+  SetLightSetHost(set, {.product = product});
   return set;
 }
 
@@ -199,9 +208,8 @@ const std::vector<RoadCase> kSets = {
         [](ZEKIANXSet& set) { return CurrentViewOf(set); }),
     OperationOf<ZEKIANXSet, HandedList<ZEKIANXCaptureList>>(
         "ZEKIANXSet::GetCaptures", kBracket, [](auto& set, auto& out) { return set.GetCaptures(out.value.Out()); }),
-    OperationOf<ZEKIANXSet, Handed<IUnknown>>(
-        "ZEKIANXSet::GetObjectAt49", kBracket, [](auto& set, auto& out) { return set.GetObjectAt49(out.value.Out()); },
-        E_FAIL),
+    OperationOf<ZEKIANXSet, Handed<IUnknown>>("ZEKIANXSet::GetObjectAt49", From{.set = AnnotatingAProduct},
+                                              [](auto& set, auto& out) { return set.GetObjectAt49(out.value.Out()); }),
 
     OperationOf<ZEKINOLSet, Split>("ZEKINOLSet::SplitComponentsByInterface", kBracket,
                                    [](auto& set, Split& out) {
@@ -242,9 +250,8 @@ const std::vector<RoadCase> kSets = {
         [](ZEKINOLSet& set) { return CurrentViewOf(set); }),
     OperationOf<ZEKINOLSet, HandedList<ZEKINOLCaptureList>>(
         "ZEKINOLSet::GetCaptures", kBracket, [](auto& set, auto& out) { return set.GetCaptures(out.value.Out(), 0); }),
-    OperationOf<ZEKINOLSet, Handed<IUnknown>>(
-        "ZEKINOLSet::GetObjectAt49", kBracket, [](auto& set, auto& out) { return set.GetObjectAt49(out.value.Out()); },
-        E_FAIL),
+    OperationOf<ZEKINOLSet, Handed<IUnknown>>("ZEKINOLSet::GetObjectAt49", From{.set = AnnotatingAProduct},
+                                              [](auto& set, auto& out) { return set.GetObjectAt49(out.value.Out()); }),
     OperationOf<ZEKINOLSet, Integer>("ZEKINOLSet::GetSetType", kBracket,
                                      [](auto& set, Integer& out) { return set.GetSetType(&out.value); }),
     OperationOf<ZEKINOLSet, Integer>(
