@@ -161,7 +161,7 @@ ZEKShownObject& ShownProduct() {
 const From kDefaultOfFaces = {
     .set =
         [] {
-          const ZEKIANXLightSet_var set = WrittenSet({{TypeCode::kFlatness, " ", "", "Def='11'"}}, "a1").set();
+          ZEKIANXLightSet_var set = WrittenSet({{TypeCode::kFlatness, " ", "", "Def='11'"}}, "a1").set();
           SetLightSetHost(set, {.product = &ShownProduct()});
           return set;
         },
@@ -189,7 +189,7 @@ std::pair<ZEKBaseUnknown_var, ZEKBaseUnknown_var> NamingAText() {
 const From kHoleDiameterWithContent = {
     .set =
         [] {
-          const ZEKIANXLightSet_var set = LightBracket();
+          ZEKIANXLightSet_var set = LightBracket();
           Find<ZEKIANXSetTextContent>(set, "Hole diameter")->SetTextContent(ZEKUnicodeString("10 H7 through"));
           return set;
         },

@@ -61,7 +61,7 @@ inline const Assembly& LinkedCar() {
 inline ZEKIANXLightSet_var LinkedRims(bool as_xml_ids = false) {
   const Assembly& car = LinkedCar();
   ZEKBaseUnknown* const document = car.car_shape->GetDocument()->GetImpl();
-  const ZEKIANXLightSet_var set = Rebuild(
+  ZEKIANXLightSet_var set = Rebuild(
       Generate(
           exact::Build({
               .ttrs = {{.name = "Rims",

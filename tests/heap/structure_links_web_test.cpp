@@ -288,7 +288,7 @@ const From kSetToTakeDefaults{.set = [] {
   return LinkedBracket();
 }};
 const From kSetWithDefaults{.set = [] {
-  const ZEKIANXLightSet_var set = LinkedBracket();
+  ZEKIANXLightSet_var set = LinkedBracket();
   ZEKIANXLightDefaultSpecifications_var(set)->SetDefaultSpecs(DefaultEntries());
   return set;
 }};

@@ -38,7 +38,7 @@ ZEKIANXLightSet_var BracketSeenFromTop() {
 /// The bracket as the annotations of a product, which outlives it.
 ZEKIANXLightSet_var AnnotatingAProduct() {
   static ZEKShownObject* const product = Make<ZEKShownObject>(5).Detach();
-  const ZEKIANXLightSet_var set = LightBracket();
+  ZEKIANXLightSet_var set = LightBracket();
   SetLightSetHost(set, {.product = product});
   return set;
 }
