@@ -1,5 +1,7 @@
 // The "ANXView" element of each view.
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "interfaces/light_view.h"
 #include "module/document/light_util.h"
@@ -11,6 +13,34 @@
 namespace {
 
 using Texts = ZEKListValZEKUnicodeString;
+
+/// The positions of the annotations that a view lists. A light view lists first those that it holds, in the order that
+/// its document gave them, then those of its views that it does not hold. Its own answer lists its views' annotations
+/// first, and where the views of a chain or a cycle of extraction views hold them in other orders, that order would
+/// change at each writing.
+ZEKUnicodeString ListedPositions(ZEKBaseUnknown* object, const ZEKIANXView_var& view, const ZEKRawCollPV& annotations) {
+  const ZEKIANXList_var listed = QueryList(view, &ZEKIANXView::GetComponents);
+  const ZEKIANXLightView_var light{object};
+  const ZEKLightCollection* own = light ? light->GetANXList() : nullptr;
+  if (own == nullptr || own->empty()) return PositionsText(ItemsOf(listed), annotations);
+  std::vector<ZEKBaseUnknown_var> items;
+  std::unordered_set<IUnknown*> in_list;
+  for (const auto& item : ItemsOf(listed)) {
+    items.emplace_back(item);
+    in_list.insert(IdentityOf(items.back()));
+  }
+  std::unordered_set<IUnknown*> written;
+  ZEKUnicodeString text;
+  const auto append = [&](IUnknown* annotation) {
+    IUnknown* identity = IdentityOf(annotation);
+    if (in_list.contains(identity) && written.insert(identity).second) {
+      AppendPositionText(text, PositionOf(annotation, annotations));
+    }
+  };
+  for (ZEKBaseUnknown* annotation : *own) append(annotation);
+  for (const ZEKBaseUnknown_var& item : items) append(item);
+  return text;
+}
 
 Texts ViewValues(ZEKANXLightModelBuilderBase& builder, ZEKBaseUnknown* view, int id, const ZEKRawCollPV& annotations) {
   unsigned short type = 0;
@@ -97,7 +127,7 @@ HRESULT ZEKANXLightServicesAdapt::GenerateNewXMLANXView(const GenerationRun& run
     ZEKIDOMNode_var element;
     light_document_->CreateANXViewNewNode(
         parent, ViewValues(*model_builder_, object, id, all.annotations), VersionOf(*model_builder_, object),
-        PositionsText(ItemsOf(QueryList(view, &ZEKIANXView::GetComponents)), all.annotations), PlaneValues(*placed),
+        ListedPositions(object, view, all.annotations), PlaneValues(*placed),
         RepText(all.view_reps, id, run.target_release), RepText(all.view_hatch_reps, id, run.target_release), thumbnail,
         section, circle, polygon, reframe, links.records, links.hidden_text, element);
   }

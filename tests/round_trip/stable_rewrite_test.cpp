@@ -208,6 +208,14 @@ const Case kCases[] = {
              R"(<Di>0 0 1</Di></Math><MultiClipping><Views>2 </Views></MultiClipping></ANXView>)"
              R"(<ANXView><ANXId Name="B"/><ANXLoc Type="4" Id="2"/><Math><Or>2 0 0</Or></Math>)"
              R"(<MultiClipping><Views>1 </Views></MultiClipping></ANXView></RootViews>)"),
+    // Each lists the annotations of the other first, in the other's order: a light view writes those it holds first.
+    Document("extraction views that list each other and hold their annotations in other orders",
+             R"(<RootANXs><ANX Att="a"><ANXId Name="N1"/><ANXLoc Type="1" Id="1"/></ANX>)"
+             R"(<ANX Att="b"><ANXId Name="N2"/><ANXLoc Type="1" Id="2"/></ANX></RootANXs>)"
+             R"(<RootViews><ANXView><ANXId Name="A"/><ANXLoc Type="4" Id="1"/><ANXs>1 2 </ANXs>)"
+             R"(<MultiClipping><Views>2 </Views></MultiClipping></ANXView>)"
+             R"(<ANXView><ANXId Name="B"/><ANXLoc Type="4" Id="2"/><ANXs>2 1 </ANXs>)"
+             R"(<MultiClipping><Views>1 </Views></MultiClipping></ANXView></RootViews>)"),
     // The id 3 finds its last holder, so that Far and the second X list each other.
     Document("extraction views that share an id",
              R"(<RootViews><ANXView><ANXId Name="Far"/><ANXLoc Type="4" Id="1"/><Math><Or>9 0 0</Or></Math>)"
