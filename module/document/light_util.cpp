@@ -1,12 +1,13 @@
 #include "module/document/light_util.h"
-#include "platform/object/boundary.h"
 
+#include <new>
 #include <optional>
 
 #include "module/document/light_element.h"
 #include "platform/foundation/environment.h"
 #include "platform/foundation/file.h"
 #include "platform/foundation/number_text.h"
+#include "platform/object/boundary.h"
 #include "platform/xml/reader.h"
 
 namespace {
@@ -40,7 +41,16 @@ std::optional<CORBAAny> ReadTypedValue(std::string_view type, std::string_view t
 
 }  // namespace
 
-ZEKANXLightUtil::ZEKANXLightUtil() { CreateZEKIXMLDOMDocumentBuilder(builder_); }
+// A wrapper whose builder could not be made has none, and answers E_FAIL where it would need it; a constructor has no
+// result code to say more, so the shortage is noted for the call that made the wrapper.
+ZEKANXLightUtil::ZEKANXLightUtil() {
+  try {
+    CreateZEKIXMLDOMDocumentBuilder(builder_);
+  } catch (const std::bad_alloc&) {
+    ZEKNoteAllocationFailure();
+    builder_ = {};
+  }
+}
 
 ZEKANXLightUtil::~ZEKANXLightUtil() = default;
 
@@ -52,7 +62,7 @@ ZEK_BOUNDARY_AS({})
 
 HRESULT ZEKANXLightUtil::Init(const Text& root_name, const Text& version, const Text& stream_version) try {
   ZEK_CALL;
-  if (root_name.IsEmpty()) return E_FAIL;
+  if (root_name.IsEmpty() || !builder_) return E_FAIL;
   ZEKIDOMDocument_var document;
   ZEKIDOMElement_var root;
   const HRESULT created = builder_->createDocument("Nolvane", document);
@@ -147,7 +157,7 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::GenerateStream(Text* stream, bool indented) const try {
   ZEK_CALL;
-  if (stream == nullptr || !document_) return E_FAIL;
+  if (stream == nullptr || !document_ || !builder_) return E_FAIL;
   return SUCCEEDED(builder_->write(document_, *stream, indented ? Layout::Indented : Layout::Compact)) ? S_OK : E_FAIL;
 }
 ZEK_BOUNDARY
@@ -162,13 +172,13 @@ ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::LoadStream(const Text& stream) try {
   ZEK_CALL;
-  return SUCCEEDED(builder_->parseText(stream, document_)) ? SetAppropriateRoot() : E_FAIL;
+  return builder_ && SUCCEEDED(builder_->parseText(stream, document_)) ? SetAppropriateRoot() : E_FAIL;
 }
 ZEK_BOUNDARY
 
 HRESULT ZEKANXLightUtil::LoadFile(const Text& path) try {
   ZEK_CALL;
-  return document_ && SUCCEEDED(builder_->parse(path, document_)) ? SetAppropriateRoot() : E_FAIL;
+  return document_ && builder_ && SUCCEEDED(builder_->parse(path, document_)) ? SetAppropriateRoot() : E_FAIL;
 }
 ZEK_BOUNDARY
 

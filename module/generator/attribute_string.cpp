@@ -301,7 +301,9 @@ void WriteBodyOfKind(const Builder& builder, ZEKBaseUnknown* object, const ZEKRa
 void AppendHiddenText(ZEKBaseUnknown* object, ZEKUnicodeString& text, WrittenTexts& written) {
   ZEKUnicodeString hidden;
   GetHiddenHyperlinkText(object, hidden);
-  if (IsItemWritten(hidden, written)) AppendField(text, kHiddenTextMark, hidden);
+  // A hidden text that the document holds nothing of is none: the check then reads what follows as the string holds it.
+  if (!IsItemWritten(hidden, written)) return;
+  AppendField(text, kHiddenTextMark, hidden);
   written.hidden_text = std::move(hidden);
 }
 

@@ -1,4 +1,6 @@
 // The links of an object as positions among the exported objects, and the geometric paths of a TTRS.
+#include <algorithm>
+
 #include "interfaces/datum.h"
 #include "interfaces/dimension.h"
 #include "interfaces/geometry.h"
@@ -67,6 +69,11 @@ HRESULT LocateTTRS(ZEKITTRS* linked, const ZEKRawCollPV& ttrs, int& position) {
 void OrderGroupCache::Add(const ZEKRawCollint& members) try {
   ZEK_CALL;
   const int group = members_.Size() + 1;
+  // Room is made first, so that the cache takes the whole group or, when memory runs out, none of it.
+  int highest = 0;
+  for (const int position : members) highest = std::max(highest, position);
+  members_.Reserve(members_.Size() + members.Size());
+  if (static_cast<std::size_t>(highest) >= places_.size()) places_.resize(static_cast<std::size_t>(highest) + 1);
   for (const int position : members) {
     members_.Append(position);
     if (position <= 0) continue;
@@ -81,6 +88,7 @@ bool OrderGroupCache::AppendPredecessors(int position, ZEKRawCollint& positions)
   ZEK_CALL;
   const auto index = static_cast<std::size_t>(position);
   if (index >= places_.size() || places_[index].member == 0) return false;
+  positions.Reserve(positions.Size() + places_[index].member - places_[index].group);  // before anything is appended
   for (int at = places_[index].group; at < places_[index].member; ++at) positions.Append(members_[at]);
   return true;
 }
