@@ -56,13 +56,3 @@ struct CallersList {
   Var<List> value = ListOf<List>({held.object});
   std::string Show() const { return NamesOf(value.Get()); }
 };
-
-/// The objects of a list of the caller's, which holds one already: an operation appends to it.
-struct Objects {
-  ZEKListValZEKBaseUnknown_var value{ZEKBaseUnknown_var()};
-  std::string Show() const {
-    std::string shown = std::to_string(value.Size()) + ":";
-    for (const ZEKBaseUnknown_var& object : value) shown += object ? "[" + LightNameOf(object) + "]" : "[]";
-    return shown;
-  }
-};

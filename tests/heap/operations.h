@@ -79,6 +79,15 @@ struct HandedList {
   Var<List> value;
   std::string Show() const { return NamesOf(value.Get()); }
 };
+/// The objects of a list of the caller's, which holds one already: an operation appends to it.
+struct Objects {
+  ZEKListValZEKBaseUnknown_var value{ZEKBaseUnknown_var()};
+  std::string Show() const {
+    std::string shown = std::to_string(value.Size()) + ":";
+    for (const ZEKBaseUnknown_var& object : value) shown += object ? "[" + LightNameOf(object) + "]" : "[]";
+    return shown;
+  }
+};
 /// The texts of a list of the caller's, which holds one already.
 struct Texts {
   ZEKListValZEKUnicodeString value{ZEKUnicodeString("held")};

@@ -13,16 +13,6 @@
 
 namespace {
 
-/// The components of a list of the caller's, which holds one already: an operation appends to it.
-struct Components {
-  ZEKListValZEKBaseUnknown_var value{ZEKBaseUnknown_var()};
-  std::string Show() const {
-    std::string shown = std::to_string(value.Size()) + ":";
-    for (const ZEKBaseUnknown_var& component : value) shown += component ? "[" + LightNameOf(component) + "]" : "[]";
-    return shown;
-  }
-};
-
 /// Paths of ids that the caller owns, in a collection that holds one already.
 struct OwnedPaths {
   OwnedCollection<ZEKRawCollint> value = Held();
@@ -104,15 +94,15 @@ const From kDimensionedFrame{
 const From kFlatness{.object = "Base flatness"};
 
 const std::vector<RoadCase> kTTRS = {
-    OperationOf<ZEKITTRS, Components>("ZEKITTRS::GetComponents", kHoles,
-                                      [](auto& ttrs, Components& out) { return ttrs.GetComponents(out.value); }),
+    OperationOf<ZEKITTRS, Objects>("ZEKITTRS::GetComponents", kHoles,
+                                   [](auto& ttrs, Objects& out) { return ttrs.GetComponents(out.value); }),
     OperationOf<ZEKITTRS, Integer>("ZEKITTRS::Slot27", kHoles,
                                    [](auto& ttrs, Integer& out) {
                                      out.value = ttrs.Slot27();
                                      return S_OK;
                                    }),
-    OperationOf<ZEKINOLTTRS, Components>("ZEKINOLTTRS::GetComponents", kHoles,
-                                         [](auto& ttrs, Components& out) { return ttrs.GetComponents(out.value); }),
+    OperationOf<ZEKINOLTTRS, Objects>("ZEKINOLTTRS::GetComponents", kHoles,
+                                      [](auto& ttrs, Objects& out) { return ttrs.GetComponents(out.value); }),
     OperationOf<ZEKINOLTTRS, OwnedPaths>(
         "ZEKINOLTTRS::GetGeometricPathIds", kHoles,
         [](auto& ttrs, OwnedPaths& out) { return ttrs.GetGeometricPathIds(out.value); }),
